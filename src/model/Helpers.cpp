@@ -1,0 +1,109 @@
+#include "Helpers.h"
+
+#include "Arith.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+double SafeDivide(double numerator, double denominator)
+{
+    if (denominator == 0.0)
+        return 0.0;
+    return Div(numerator, denominator);
+}
+
+int MonthOfDay(int dayNumber)
+{
+    static constexpr int lastDay[12] = {31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+    if (dayNumber < 1)
+        return 0;
+    for (int m = 0; m < 12; ++m)
+        if (dayNumber <= lastDay[m])
+            return m + 1;
+    return 0;
+}
+
+float FpcmFactor(float fat, float protein)
+{
+    return Sgl(0.337 + 0.116 * fat + 0.06 * protein);
+}
+
+float Interpolate(float x1, float x2, float x, float y1, float y2)
+{
+    return Sgl(y1 + Div((static_cast<double>(x) - x1) * (static_cast<double>(y2) - y1), static_cast<double>(x2) - x1));
+}
+
+std::string RemoveSpaces(const std::string& text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text)
+        if (c != ' ')
+            result += c;
+    return result;
+}
+
+std::string DayMonthText(const TDate& date)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d %02d", date.Day, date.Month);
+    return buffer;
+}
+
+std::string DayNumberText(int dayNumber)
+{
+    return DayMonthText(DateFromSerial(static_cast<std::int64_t>(dayNumber) + 1));
+}
+
+std::string FormatFloat(const char* pattern, double value)
+{
+    int decimals = 0;
+    bool optionalDecimal = false;
+    if (std::strcmp(pattern, "0.0") == 0)
+        decimals = 1;
+    else if (std::strcmp(pattern, "0.00") == 0)
+        decimals = 2;
+    else if (std::strcmp(pattern, "0.#") == 0) {
+        decimals = 1;
+        optionalDecimal = true;
+    }
+    if (!std::isfinite(value))
+        throw EInvalidOp();
+
+    // A double times 100 needs at most 60 mantissa bits: exact in long double, so the
+    // half-way test below sees the exact value.
+    static constexpr long double scale[3] = {1.0L, 10.0L, 100.0L};
+    long double units = std::roundl(static_cast<long double>(value) * scale[decimals]);
+    const bool negative = units < 0;
+    units = std::fabs(units);
+    if (optionalDecimal && std::fmod(units, 10.0L) == 0) {
+        units /= 10;
+        decimals = 0;
+    }
+
+    std::string text;
+    if (units < 1e18L) {
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* p = end;
+        auto n = static_cast<unsigned long long>(units);
+        do {
+            *--p = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        text.assign(p, end);
+    } else {
+        char digits[64];
+        std::snprintf(digits, sizeof digits, "%.0Lf", units);
+        text = digits;
+    }
+    if (decimals > 0) {
+        if (text.size() <= static_cast<std::size_t>(decimals))
+            text.insert(0, static_cast<std::size_t>(decimals) + 1 - text.size(), '0');
+        text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
+    }
+    if (negative && units != 0)
+        text.insert(0, 1, '-');
+    return text;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Numeric and text helpers shared by the model and the windows.
+
+#include "DateUtils.h"
+
+#include <string>
+
+// 0 for a zero divisor.
+double SafeDivide(double numerator, double denominator);
+// Month 1..12 of a day number in a year of 365 days; 0 outside 1..365.
+int MonthOfDay(int dayNumber);
+float FpcmFactor(float fat, float protein);
+float Interpolate(float x1, float x2, float x, float y1, float y2);
+std::string RemoveSpaces(const std::string& text);
+// Two-digit day, a blank, two-digit month.
+std::string DayMonthText(const TDate& date);
+std::string DayNumberText(int dayNumber);
+
+// Number patterns "0", "0.0", "0.00" and "0.#": rounded halves away from zero on the value
+// as given, point as decimal separator, no thousands separator, no minus sign on a zero.
+std::string FormatFloat(const char* pattern, double value);

@@ -1,0 +1,176 @@
+#include "DialogSeam.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace Dialogs {
+
+namespace {
+
+QString titleOf(const Message& message)
+{
+    if (!message.title.isEmpty())
+        return message.title;
+    switch (message.kind) {
+    case Kind::Information:
+        return QStringLiteral("Information");
+    case Kind::Warning:
+        return QStringLiteral("Warning");
+    case Kind::Error:
+        return QStringLiteral("Error");
+    case Kind::Confirmation:
+        return QStringLiteral("Confirm");
+    case Kind::Plain:
+        break;
+    }
+    return QApplication::applicationName().isEmpty() ? QStringLiteral("Morvane") : QApplication::applicationName();
+}
+
+class GuiSeam : public Seam {
+public:
+    Button message(QWidget* parent, const Message& message) override
+    {
+        QMessageBox box(parent);
+        box.setWindowTitle(titleOf(message));
+        box.setText(message.text);
+        switch (message.kind) {
+        case Kind::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Kind::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Kind::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Kind::Confirmation:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Kind::Plain:
+            break;
+        }
+        QMessageBox::StandardButtons buttons;
+        if (message.buttons & Yes)
+            buttons |= QMessageBox::Yes;
+        if (message.buttons & No)
+            buttons |= QMessageBox::No;
+        if (message.buttons & Ok)
+            buttons |= QMessageBox::Ok;
+        if (message.buttons & Cancel)
+            buttons |= QMessageBox::Cancel;
+        box.setStandardButtons(buttons);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Yes;
+        case QMessageBox::No:
+            return No;
+        case QMessageBox::Ok:
+            return Ok;
+        default:
+            return (message.buttons & Cancel) ? Cancel : Ok;
+        }
+    }
+
+    QString fileName(QWidget* parent, const FileRequest& request) override
+    {
+        QFileDialog dialog(parent, request.title, request.directory, request.filter);
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::ReadOnly, false);
+        if (!request.defaultSuffix.isEmpty())
+            dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().first();
+    }
+
+    bool print(QWidget* parent, QPrinter& printer, PrintRange& range) override
+    {
+        printer.setFromTo(range.fromPage, range.toPage);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(range.minPage, range.maxPage);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        range.allPages = printer.printRange() != QPrinter::PageRange;
+        range.fromPage = printer.fromPage();
+        range.toPage = printer.toPage();
+        return true;
+    }
+
+    bool printerSetup(QWidget* parent, QPrinter& printer) override
+    {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+GuiSeam& guiSeam()
+{
+    static GuiSeam instance;
+    return instance;
+}
+
+Seam* current = nullptr;
+
+} // namespace
+
+Seam& seam()
+{
+    return current ? *current : guiSeam();
+}
+
+void setSeam(Seam* replacement)
+{
+    current = replacement;
+}
+
+Button ConsoleSeam::message(QWidget*, const Message& message)
+{
+    std::fprintf(stderr, "%s\n", message.text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (message.buttons & Cancel)
+        return Cancel;
+    if (message.buttons & No)
+        return No;
+    return Ok;
+}
+
+QString ConsoleSeam::fileName(QWidget*, const FileRequest&)
+{
+    return {};
+}
+
+bool ConsoleSeam::print(QWidget*, QPrinter&, PrintRange&)
+{
+    return false;
+}
+
+bool ConsoleSeam::printerSetup(QWidget*, QPrinter&)
+{
+    return false;
+}
+
+bool ConsoleSeam::openUrl(const QUrl&)
+{
+    return false;
+}
+
+Button showMessage(Kind kind, const QString& text, Buttons buttons, QWidget* parent)
+{
+    return seam().message(parent, Message{kind, {}, text, buttons});
+}
+
+} // namespace Dialogs

@@ -1,0 +1,12 @@
+#pragma once
+// The reference scenario and its expected results.
+
+#include "Morvane_t.h"
+#include "MiniJson.h"
+
+TMvInvoer InputFromJson(const JsonValue& input);
+const JsonValue& StandardGolden();        // the whole of standard.json
+TMvInvoer StandardInput();
+// Texts of one result array (or "arsam") of a result record as [situation][index].
+std::vector<std::vector<std::string>> ResultTexts(const TMvUitvoer& result, const std::string& name);
+std::vector<std::vector<std::string>> GoldenTexts(const JsonValue& results, const std::string& name);

@@ -1,0 +1,74 @@
+#include "ScriptedSeam.h"
+
+QStringList ScriptedSeam::messageTexts() const
+{
+    QStringList texts;
+    for (const Shown& shown : messages)
+        texts << shown.text;
+    return texts;
+}
+
+void ScriptedSeam::clear()
+{
+    answers.clear();
+    fileNames.clear();
+    printAnswers.clear();
+    messages.clear();
+    fileRequests.clear();
+    printRequests.clear();
+    openedUrls.clear();
+    printerSetupAnswer = false;
+    openUrlResult = true;
+}
+
+Dialogs::Button ScriptedSeam::message(QWidget*, const Dialogs::Message& message)
+{
+    messages.append({message.kind, message.text, message.buttons});
+    if (!answers.empty()) {
+        const Dialogs::Button answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    if (message.buttons & Dialogs::Cancel)
+        return Dialogs::Cancel;
+    if (message.buttons & Dialogs::No)
+        return Dialogs::No;
+    return Dialogs::Ok;
+}
+
+QString ScriptedSeam::fileName(QWidget*, const Dialogs::FileRequest& request)
+{
+    fileRequests.append(request);
+    if (fileNames.empty())
+        return {};
+    const QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+bool ScriptedSeam::print(QWidget*, QPrinter& printer, Dialogs::PrintRange& range)
+{
+    printRequests.append(range);
+    if (printAnswers.empty())
+        return false;
+    auto answer = printAnswers.front();
+    printAnswers.pop_front();
+    return answer(printer, range);
+}
+
+bool ScriptedSeam::printerSetup(QWidget*, QPrinter&)
+{
+    return printerSetupAnswer;
+}
+
+bool ScriptedSeam::openUrl(const QUrl& url)
+{
+    openedUrls.append(url);
+    return openUrlResult;
+}
+
+ScriptedSeam& testSeam()
+{
+    static ScriptedSeam seam;
+    return seam;
+}
