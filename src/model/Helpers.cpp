@@ -58,22 +58,25 @@ std::string DayNumberText(int dayNumber)
 
 std::string FormatFloat(const char* pattern, double value)
 {
-    int decimals = 0;
-    bool optionalDecimal = false;
-    if (std::strcmp(pattern, "0.0") == 0)
-        decimals = 1;
-    else if (std::strcmp(pattern, "0.00") == 0)
-        decimals = 2;
-    else if (std::strcmp(pattern, "0.#") == 0) {
-        decimals = 1;
-        optionalDecimal = true;
-    }
+    // "0", "0.0", "0.00", "0.000" or "0.#".
+    const std::size_t length = std::strlen(pattern);
+    const bool optionalDecimal = std::strcmp(pattern, "0.#") == 0;
+    int decimals = optionalDecimal ? 1 : (length > 2 ? static_cast<int>(length) - 2 : 0);
+    if (decimals > 3)
+        throw Exception(std::string("Unsupported number format ") + pattern);
+    return FormatFixed(value, decimals, optionalDecimal);
+}
+
+std::string FormatFixed(double value, int decimals, bool optionalDecimal)
+{
     if (!std::isfinite(value))
         throw EInvalidOp();
+    if (decimals < 0 || decimals > 3)
+        throw Exception("Unsupported number of decimals");
 
-    // A double times 100 needs at most 60 mantissa bits: exact in long double, so the
+    // A double times 1000 needs at most 63 mantissa bits: exact in long double, so the
     // half-way test below sees the exact value.
-    static constexpr long double scale[3] = {1.0L, 10.0L, 100.0L};
+    static constexpr long double scale[4] = {1.0L, 10.0L, 100.0L, 1000.0L};
     long double units = std::roundl(static_cast<long double>(value) * scale[decimals]);
     const bool negative = units < 0;
     units = std::fabs(units);

@@ -16,6 +16,8 @@ std::string RemoveSpaces(const std::string& text);
 std::string DayMonthText(const TDate& date);
 std::string DayNumberText(int dayNumber);
 
-// Number patterns "0", "0.0", "0.00" and "0.#": rounded halves away from zero on the value
+// Number patterns "0", "0.0", "0.00", "0.000" and "0.#": rounded halves away from zero on the value
 // as given, point as decimal separator, no thousands separator, no minus sign on a zero.
 std::string FormatFloat(const char* pattern, double value);
+// The same with a number of decimals (0..3); optionalDecimal drops a zero last decimal ("0.#").
+std::string FormatFixed(double value, int decimals, bool optionalDecimal = false);

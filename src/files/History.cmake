@@ -1,0 +1,1 @@
+# ini + recent files
