@@ -1,0 +1,1 @@
+# Installation, desktop integration and packaging
