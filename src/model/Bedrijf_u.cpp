@@ -137,12 +137,26 @@ float TBedrijf::IntakeCapacity(int parity, int dimClass) const
                                BreedFactor());
 }
 
+namespace {
+
+float grassCapacity(float intakeCapacity, float supplementFill, float grassFillValue)
+{
+    return Sgl(std::max(Div(static_cast<double>(intakeCapacity) - supplementFill, grassFillValue), 0.0));
+}
+
+float addCapacity(float sum, float capacity, float parityPct, float classPct)
+{
+    return Sgl(sum + static_cast<double>(capacity) * parityPct / 100 * classPct / 100);
+}
+
+} // namespace
+
 float TBedrijf::HerdIntakeCapacity() const
 {
     float sum = 0;
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
-            sum = Sgl(sum + static_cast<double>(IntakeCapacity(p, c)) * ParityPct[p] / 100 * ClassPct[c] / 100);
+            sum = addCapacity(sum, IntakeCapacity(p, c), ParityPct[p], ClassPct[c]);
     return sum;
 }
 
@@ -163,19 +177,28 @@ float TBedrijf::SupplementVem(int dimClass) const
     return vem;
 }
 
+namespace {
+
+float addSupplement(float sum, float fill, float classPct)
+{
+    return Sgl(sum + static_cast<double>(fill) * classPct / 100);
+}
+
+} // namespace
+
 float TBedrijf::HerdSupplementFill() const
 {
     float sum = 0;
     for (int c = 1; c <= 5; ++c)
-        sum = Sgl(sum + static_cast<double>(SupplementFill(c)) * ClassPct[c] / 100);
+        sum = addSupplement(sum, SupplementFill(c), ClassPct[c]);
     return sum;
 }
 
+
 float TBedrijf::GrassIntakeCapacity(int parity, int dimClass) const
 {
-    const double capacity = IntakeCapacity(parity, dimClass);
-    const double supplements = SupplementFill(dimClass);
-    return Sgl(std::max(Div(capacity - supplements, Grass[7]), 0.0));
+    const float capacity = IntakeCapacity(parity, dimClass);
+    return grassCapacity(capacity, SupplementFill(dimClass), Grass[7]);
 }
 
 float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) const
@@ -317,10 +340,18 @@ THerbageState TBedrijf::HerbageState(int halfDays) const
 // One situation of Simulate. The per-class quantities that do not change between half days
 // are computed once, when first needed, with the same arithmetic as the operations above, so
 // every text and every error is that of the restarting recurrence.
+// The per-class curves depend only on the herd's breed and calving interval, which no
+// alternative changes: the three situations of one call share them.
+struct TBedrijf::TCurveCache {
+    std::optional<float> intakeCapacity[4][6];  // IntakeCapacity
+    std::optional<float> requirement[4][6];     // EnergyRequirementCurve
+    std::optional<float> potential[4][6];       // FpcmCurve
+};
+
 class TBedrijf::TSituation {
 public:
-    TSituation(const TBedrijf& farm, const TMvInvoer& input, int situation, TMvUitvoer& result)
-        : b_(farm), input_(input), s_(situation), result_(result)
+    TSituation(const TBedrijf& farm, TCurveCache& curves, const TMvInvoer& input, int situation, TMvUitvoer& result)
+        : b_(farm), curves_(curves), input_(input), s_(situation), result_(result)
     {
     }
 
@@ -349,6 +380,7 @@ public:
 
 private:
     const TBedrijf& b_;
+    TCurveCache& curves_;
     const TMvInvoer& input_;
     const int s_;
     TMvUitvoer& result_;
@@ -359,17 +391,51 @@ private:
     TRange<float, 0, MaxHalfDay> relIntake_;
     TRange<std::optional<float>, 0, MaxHalfDay> fpcm_;
 
-    std::optional<float> capacity_[4][6];        // GrassIntakeCapacity
-    std::optional<float> requirement_[4][6];     // EnergyRequirementCurve
-    std::optional<float> potential_[4][6];       // FpcmCurve
+    std::optional<float> capacity_[4][6];  // GrassIntakeCapacity
+    std::optional<float> supplementFill_[6];
     std::optional<float> supplementVem_[6];
+
+    float intakeCapacity(int p, int c)
+    {
+        auto& v = curves_.intakeCapacity[p][c];
+        if (!v)
+            v = b_.IntakeCapacity(p, c);
+        return *v;
+    }
+
+    float supplementFill(int c)
+    {
+        auto& v = supplementFill_[c];
+        if (!v)
+            v = b_.SupplementFill(c);
+        return *v;
+    }
 
     float capacity(int p, int c)
     {
         auto& v = capacity_[p][c];
-        if (!v)
-            v = b_.GrassIntakeCapacity(p, c);
+        if (!v) {
+            const float ic = intakeCapacity(p, c);
+            v = grassCapacity(ic, supplementFill(c), b_.Grass[7]);
+        }
         return *v;
+    }
+
+    float herdIntakeCapacity()
+    {
+        float sum = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                sum = addCapacity(sum, intakeCapacity(p, c), b_.ParityPct[p], b_.ClassPct[c]);
+        return sum;
+    }
+
+    float herdSupplementFill()
+    {
+        float sum = 0;
+        for (int c = 1; c <= 5; ++c)
+            sum = addSupplement(sum, supplementFill(c), b_.ClassPct[c]);
+        return sum;
     }
 
     float grassIntake(int h, float allowance, float biomass, float& relIntake)
@@ -389,11 +455,11 @@ private:
     float fpcmAtEnergy(int p, int c, float vem)
     {
         const TWord parity = word(p), dim = word(DimClassDays[c]), pregnant = word(b_.DaysPregnant(c));
-        auto& req = requirement_[p][c];
+        auto& req = curves_.requirement[p][c];
         if (!req)
             req = EnergyRequirementCurve(parity, dim, pregnant);
         const float response = EnergyResponse(Sgl(Div(vem, *req)));
-        auto& pot = potential_[p][c];
+        auto& pot = curves_.potential[p][c];
         if (!pot)
             pot = FpcmCurve(parity, dim, pregnant);
         return Sgl(static_cast<double>(response) * *pot);
@@ -529,9 +595,9 @@ private:
         column[18] = FormatFloat("0.0", b_.Feeds[fdMaizeSilage][faIntake]);
         column[19] = FormatFloat("0.0", b_.Feeds[fdGrassSilage][faIntake]);
         column[20] = FormatFloat("0.00", b_.Feeds[fdConcentrate][faIntake]);
-        const float supplementFill = b_.HerdSupplementFill();
-        column[21] = FormatFloat("0.0", Sgl(SafeDivide(supplementFill, b_.Grass[7])));
-        column[22] = FormatFloat("0", Sgl(SafeDivide(supplementFill, b_.HerdIntakeCapacity()) * 100));
+        const float fill = herdSupplementFill();
+        column[21] = FormatFloat("0.0", Sgl(SafeDivide(fill, b_.Grass[7])));
+        column[22] = FormatFloat("0", Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100));
         column[23] = FormatFloat("0.0", averageTotalIntake(n));
         column[26] = FormatFloat("0.0", averageFpcm(n));
         column[27] = FormatFloat("0.0", fpcmAt(1));
@@ -628,11 +694,12 @@ void TBedrijf::DeriveConcentratePerClass(const TMvInvoer& in)
 
 void TBedrijf::Simulate(const TMvInvoer& input, TMvUitvoer& result)
 {
+    TCurveCache curves;
     for (int s = 0; s < SituationCount; ++s) {
         CopyInput(input);
         if (s > 0)
             ApplyAlternatives(input, s);
         DeriveConcentratePerClass(input);
-        TSituation(*this, input, s, result).Run();
+        TSituation(*this, curves, input, s, result).Run();
     }
 }

@@ -85,6 +85,7 @@ public:
     void Simulate(const TMvInvoer& input, TMvUitvoer& result);
 
 private:
+    struct TCurveCache;
     class TSituation;
     void CopyInput(const TMvInvoer& input);
     void ApplyAlternatives(const TMvInvoer& input, int situation);

@@ -67,6 +67,31 @@ std::string FormatFloat(const char* pattern, double value)
     return FormatFixed(value, decimals, optionalDecimal);
 }
 
+namespace {
+
+// Digits of a whole number of units, a point before the last decimals, a sign.
+std::string unitsText(unsigned long long n, int decimals, bool negative)
+{
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (negative)
+        *--p = '-';
+    return std::string(p, end);
+}
+
+} // namespace
+
 std::string FormatFixed(double value, int decimals, bool optionalDecimal)
 {
     if (!std::isfinite(value))
@@ -74,9 +99,20 @@ std::string FormatFixed(double value, int decimals, bool optionalDecimal)
     if (decimals < 0 || decimals > 3)
         throw Exception("Unsupported number of decimals");
 
-    // A double times 1000 needs at most 63 mantissa bits: exact in long double, so the
-    // half-way test below sees the exact value.
-    static constexpr long double scale[4] = {1.0L, 10.0L, 100.0L, 1000.0L};
+    // Rounding must see the exact product. A float times 1000 needs at most 34 mantissa bits,
+    // exact in double; any double times 1000 needs at most 63, exact in long double.
+    static constexpr double scale[4] = {1.0, 10.0, 100.0, 1000.0};
+    const double scaled = value * scale[decimals];
+    if (static_cast<double>(static_cast<float>(value)) == value && std::fabs(scaled) < 1e15) {
+        const double units = std::round(scaled);
+        auto n = static_cast<unsigned long long>(std::fabs(units));
+        if (optionalDecimal && n % 10 == 0) {
+            n /= 10;
+            decimals = 0;
+        }
+        return unitsText(n, decimals, units < 0 && n != 0);
+    }
+
     long double units = std::roundl(static_cast<long double>(value) * scale[decimals]);
     const bool negative = units < 0;
     units = std::fabs(units);
@@ -84,29 +120,12 @@ std::string FormatFixed(double value, int decimals, bool optionalDecimal)
         units /= 10;
         decimals = 0;
     }
-
-    std::string text;
-    if (units < 1e18L) {
-        char digits[24];
-        char* end = digits + sizeof digits;
-        char* p = end;
-        auto n = static_cast<unsigned long long>(units);
-        do {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        text.assign(p, end);
-    } else {
-        char digits[64];
-        std::snprintf(digits, sizeof digits, "%.0Lf", units);
-        text = digits;
-    }
-    if (decimals > 0) {
-        if (text.size() <= static_cast<std::size_t>(decimals))
-            text.insert(0, static_cast<std::size_t>(decimals) + 1 - text.size(), '0');
+    if (units < 1e18L)
+        return unitsText(static_cast<unsigned long long>(units), decimals, negative && units != 0);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0Lf", units);
+    std::string text = digits;
+    if (decimals > 0)
         text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
-    }
-    if (negative && units != 0)
-        text.insert(0, 1, '-');
-    return text;
+    return negative ? "-" + text : text;
 }

@@ -1,0 +1,218 @@
+#include "Bedrijf_u.h"
+#include "GoldenData.h"
+#include "Helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TMvInvoer withAlternatives(int kind1, float value1, int kind2, float value2)
+{
+    TMvInvoer input = StandardInput();
+    input.Alternatives[1] = {kind1, value1};
+    input.Alternatives[2] = {kind2, value2};
+    return input;
+}
+
+struct Outcome {
+    TMvUitvoer result;
+    std::string error;
+    TBedrijf farm;
+};
+
+Outcome simulate(const TMvInvoer& input)
+{
+    Outcome run;
+    try {
+        run.farm.Simulate(input, run.result);
+    } catch (const Exception& e) {
+        run.error = e.what();
+    }
+    return run;
+}
+
+std::vector<std::string> column(const TMvUitvoer& r, int situation)
+{
+    std::vector<std::string> texts;
+    for (int row = 1; row <= 30; ++row)
+        texts.push_back(r.arsam[situation + 2][row]);
+    return texts;
+}
+
+bool situationEmpty(const TMvUitvoer& r, int s)
+{
+    for (const TResultArray& a : ResultArrays)
+        for (int h = 0; h <= MaxHalfDay; ++h)
+            if (!(r.*a.Texts)[s][h].empty())
+                return false;
+    for (int row = 1; row <= 30; ++row)
+        if (!r.arsam[s + 2][row].empty())
+            return false;
+    return true;
+}
+
+void expectFiniteTexts(const TMvUitvoer& r)
+{
+    auto check = [](const std::string& text) {
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    };
+    for (const TResultArray& a : ResultArrays)
+        for (int s = 0; s < 3; ++s)
+            for (int h = 0; h <= MaxHalfDay; ++h)
+                check((r.*a.Texts)[s][h]);
+    for (int c = 2; c <= 4; ++c)
+        for (int row = 1; row <= 30; ++row)
+            check(r.arsam[c][row]);
+}
+
+TEST(Simulate, WithoutAlternativesTheThreeSituationsAreIdentical)
+{
+    const Outcome run = simulate(withAlternatives(0, 0, 0, 0));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(column(run.result, 1), column(run.result, 0));
+    EXPECT_EQ(column(run.result, 2), column(run.result, 0));
+    for (const TResultArray& a : ResultArrays)
+        for (int h = 0; h <= MaxHalfDay; ++h) {
+            EXPECT_EQ((run.result.*a.Texts)[1][h], (run.result.*a.Texts)[0][h]);
+            EXPECT_EQ((run.result.*a.Texts)[2][h], (run.result.*a.Texts)[0][h]);
+        }
+    // Half day 0 writes only the herbage arrays; the rows that are never written stay empty.
+    EXPECT_EQ(run.result.arRelIntake[0][0], "");
+    EXPECT_EQ(run.result.arFpcm[0][0], "");
+    for (int row : {1, 7, 8, 13, 14, 16, 17, 24, 25, 30})
+        EXPECT_EQ(run.result.arsam[2][row], "") << row;
+}
+
+TEST(Simulate, TheRecurrenceGivesTheSameStatesAsRestartingIt)
+{
+    const Outcome run = simulate(withAlternatives(0, 0, 0, 0));
+    for (int h = 0; h <= MaxHalfDay && !run.result.arBiomass0[0][h].empty(); ++h) {
+        const THerbageState state = run.farm.HerbageState(h);
+        EXPECT_EQ(FormatFloat("0", state.Biomass0), run.result.arBiomass0[0][h]) << h;
+        EXPECT_EQ(FormatFloat("0", state.Allowance5), run.result.arAllowance5[0][h]) << h;
+    }
+}
+
+TEST(Simulate, APaddockOfZeroLeavesItsSituationEmpty)
+{
+    const Outcome run = simulate(withAlternatives(akPaddockSize, 0, akMaizeSilage, 1));
+    ASSERT_EQ(run.error, "");
+    EXPECT_FALSE(situationEmpty(run.result, 0));
+    EXPECT_TRUE(situationEmpty(run.result, 1));
+    EXPECT_TRUE(situationEmpty(run.result, 2));  // alternative 1+2 keeps the zero paddock
+}
+
+TEST(Simulate, AlternativeValuesShowInTheirSummaryRows)
+{
+    const Outcome run = simulate(withAlternatives(akConcentrate, 6, akPaddockSize, 3));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.result.arsam[2][20], "4.20");
+    EXPECT_EQ(run.result.arsam[3][20], "6.00");
+    EXPECT_EQ(run.result.arsam[4][20], "6.00");
+    EXPECT_EQ(run.result.arsam[3][3], "2.3");
+    EXPECT_EQ(run.result.arsam[4][3], "3.0");
+    // The concentrate per class is rescaled to the new mean: 6 / 4.664 of the class profile.
+    EXPECT_NEAR(run.farm.ConcentrateDmPerClass[1], 6.0 * 6 / 4.664, 1e-3);
+}
+
+TEST(Simulate, GrazingDaysAlternativesActOnlyInTheirOwnSituation)
+{
+    const Outcome run = simulate(withAlternatives(akGrazingDays, 2.5f, akPaddockSize, 3));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.result.arsam[3][2], "2.5");
+    EXPECT_EQ(run.result.arsam[3][4], run.result.arBiomass5[1][6]);  // N = 5, residual of state 6
+    EXPECT_NE(run.result.arsam[4][2], "2.5");                         // the stop rule on 3 ha
+
+    const Outcome beyond = simulate(withAlternatives(akGrazingDays, 40, 0, 0));
+    EXPECT_EQ(beyond.result.arsam[3][2], "40.0");
+    EXPECT_EQ(beyond.result.arsam[3][4], "0");  // state 60 is never reached
+    EXPECT_EQ(beyond.result.arsam[4][2], beyond.result.arsam[2][2]);
+}
+
+TEST(Simulate, AStopLevelAboveTheFirstHalfDayGivesNoGrazingDays)
+{
+    const Outcome run = simulate(withAlternatives(akResidualHerbage, 3000, 0, 0));
+    ASSERT_EQ(run.error, "");
+    EXPECT_EQ(run.result.arsam[3][2], "0.0");
+    EXPECT_EQ(run.result.arsam[3][9], "0.0");   // average over no half days
+    EXPECT_EQ(run.result.arsam[3][26], "0.0");
+    EXPECT_NE(run.result.arsam[3][11], "0.0");  // intake of half day 0 from the starting state
+    EXPECT_EQ(run.result.arsam[3][4], run.result.arBiomass5[1][1]);
+}
+
+TEST(Simulate, SilageAlternativesChangeTheAccessTime)
+{
+    // Simulate leaves the working copy of situation 2 behind.
+    const struct {
+        int hours, kind1;
+        float value1;
+        int kind2;
+        float value2;
+        int expected;
+    } cases[] = {
+        {8, akMaizeSilage, 2, 0, 0, 5},                // 8 - 2.56
+        {8, akMaizeSilage, 2, akGrassSilage, 1, 4},    // both changes: 8 - 3.84
+        {8, akMaizeSilage, 2, akMaizeSilage, 1, 7},    // the second wins: 8 - 1.28
+        {8, akPaddockSize, 2, akGrassSilage, 1, 7},
+        {20, akMaizeSilage, 0, 0, 0, 20},              // less silage never goes beyond 20
+        {20, akMaizeSilage, 30, 0, 0, 1},              // nor below 1
+        {8, akConcentrate, 2, 0, 0, 8},
+    };
+    for (const auto& c : cases) {
+        TMvInvoer input = withAlternatives(c.kind1, c.value1, c.kind2, c.value2);
+        input.GrazingHours = c.hours;
+        if (c.expected == 20)
+            input.Feeds[fdMaizeSilage][faIntake] = 3;
+        EXPECT_EQ(simulate(input).farm.GrazingHours, c.expected) << c.kind1 << "/" << c.kind2;
+    }
+}
+
+TEST(Simulate, AnUnknownNitrogenLevelStopsAtHalfDayZeroKeepingWhatWasWritten)
+{
+    TMvInvoer input = StandardInput();
+    input.NitrogenCode = "";
+    const Outcome run = simulate(input);
+    EXPECT_EQ(run.error, "Gestoorde bijgroei, onbekende jaargift: ");
+    EXPECT_EQ(run.result.arBiomass0[0][0], "2300");
+    EXPECT_EQ(run.result.arAllowance5[0][0], "1300");
+    EXPECT_EQ(run.result.arDisturbedGrowth[0][0], "");
+    EXPECT_TRUE(situationEmpty(run.result, 1));
+}
+
+TEST(Simulate, ArithmeticFaultsEndTheCalculationWithAClearError)
+{
+    const struct {
+        const char* what;
+        void (*change)(TMvInvoer&);
+        const char* error;
+    } cases[] = {
+        {"grass fill value 0", [](TMvInvoer& in) { in.Grass[7] = 0; }, "Floating point division by zero"},
+        {"negative grass VEM", [](TMvInvoer& in) { in.Grass[2] = -1002; }, "Invalid floating point operation"},
+        {"negative maize intake", [](TMvInvoer& in) { in.Feeds[fdMaizeSilage][faIntake] = -20; },
+         "Invalid floating point operation"},
+        {"huge grass VEM", [](TMvInvoer& in) { in.Grass[2] = 3e38f; }, "Floating point overflow"},
+        {"huge concentrate fill", [](TMvInvoer& in) { in.Feeds[fdConcentrate][faFillValue] = 3e38f; },
+         "Floating point overflow"},
+        {"no cows", [](TMvInvoer& in) { in.Cows = 0; }, "Floating point division by zero"},
+    };
+    for (const auto& c : cases) {
+        TMvInvoer input = StandardInput();
+        c.change(input);
+        const Outcome run = simulate(input);
+        EXPECT_EQ(run.error, c.error) << c.what;
+        expectFiniteTexts(run.result);
+    }
+}
+
+TEST(Simulate, TheFirstFaultKeepsTheTextsOfHalfDayZero)
+{
+    TMvInvoer input = StandardInput();
+    input.Grass[7] = 0;
+    const Outcome run = simulate(input);
+    EXPECT_EQ(run.result.arBiomass0[0][0], "2300");
+    EXPECT_EQ(run.result.arAllowancePerCow[0][0], "105.8");
+    EXPECT_EQ(run.result.arBiomass0[0][1], "");
+}
+
+} // namespace
