@@ -1,0 +1,45 @@
+#pragma once
+// Fetching and splitting the version file that the web server publishes: four lines with
+// the program's name, its newest version, the date of that version and a download address.
+
+#include "BuildSettings.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <stdexcept>
+
+// A failed fetch: no connection, no answer in time, an error status or an oversized body.
+class EVersionCheck : public std::runtime_error {
+public:
+    explicit EVersionCheck(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString Message() const { return QString::fromStdString(what()); }
+};
+
+struct TVersionFile {
+    QString Name;     // line 1
+    QString Version;  // line 2
+    QString Date;     // line 3
+    QString Address;  // line 4
+};
+
+// The line that starts at pos (up to the first CR or LF or the end of the text); pos then
+// moves past every CR and LF that follows, so blank lines count as a single break.
+QString NextLine(const QString& text, qsizetype& pos);
+
+// The first four lines of a version file; missing lines are empty.
+TVersionFile SplitVersionFile(const QString& text);
+
+// GET host + path (host with its scheme, e.g. "http://server/folder"; path "/file") and split
+// the body. Runs a local event loop that ignores user input and ends at the deadline.
+// Throws EVersionCheck on any failure.
+TVersionFile ReadVersionFile(const QString& host, const QString& path,
+                             int timeoutMs = MORVANE_VERSION_TIMEOUT_MS,
+                             qint64 maxBytes = MORVANE_VERSION_MAX_BYTES);
+
+// The address with "http://" in front when it has no scheme of its own.
+QString WithHttpScheme(const QString& address);
+
+// The address as an http or https URL with a host; an empty URL for anything else
+// (other schemes, bare paths, malformed text).
+QUrl WebUrl(const QString& address);
