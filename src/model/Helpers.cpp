@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <charconv>
 #include <cstring>
 
 double SafeDivide(double numerator, double denominator)
@@ -128,4 +129,50 @@ std::string FormatFixed(double value, int decimals, bool optionalDecimal)
     if (decimals > 0)
         text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
     return negative ? "-" + text : text;
+}
+
+std::optional<double> TextToNumber(std::string_view text)
+{
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    const std::string_view number = text.substr(begin, end - begin);
+
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < number.size() && number[i] >= '0' && number[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    std::size_t count = digits();
+    if (i < number.size() && number[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return std::nullopt;
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        if (i < number.size() && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (i != number.size())
+        return std::nullopt;
+
+    // from_chars takes no leading '+' and needs a digit before a point.
+    std::string canonical(number);
+    if (!canonical.empty() && canonical[0] == '+')
+        canonical.erase(0, 1);
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (ec != std::errc() || ptr != canonical.data() + canonical.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

@@ -3,7 +3,9 @@
 
 #include "DateUtils.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // 0 for a zero divisor.
 double SafeDivide(double numerator, double denominator);
@@ -19,5 +21,10 @@ std::string DayNumberText(int dayNumber);
 // Number patterns "0", "0.0", "0.00", "0.000" and "0.#": rounded halves away from zero on the value
 // as given, point as decimal separator, no thousands separator, no minus sign on a zero.
 std::string FormatFloat(const char* pattern, double value);
+
+// A number typed with a point as decimal separator: optional blanks, an optional sign, digits
+// with at most one point (at least one digit), an optional exponent. No "inf", "nan" or
+// separators. Empty when the text is not such a number or lies outside the double range.
+std::optional<double> TextToNumber(std::string_view text);
 // The same with a number of decimals (0..3); optionalDecimal drops a zero last decimal ("0.#").
 std::string FormatFixed(double value, int decimals, bool optionalDecimal = false);

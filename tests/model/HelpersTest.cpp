@@ -144,3 +144,22 @@ TEST(Records, AFreshRecordIsEmptyAndIndexedFromOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Helpers, TextToNumberAcceptsOnlyPointNumbers)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12", 12.0},     {" 4.20 ", 4.2},  {"-3.5", -3.5}, {"+7", 7.0},      {"0.", 0.0},       {".5", 0.5},
+        {"1e3", 1000.0},  {"2.5E-1", 0.25}, {"", {}},       {"   ", {}},      {"12a", {}},       {"4,2", {}},
+        {".", {}},        {"-", {}},        {"1e", {}},     {"inf", {}},      {"nan", {}},       {"0x10", {}},
+        {"1e400", {}},    {"1 000", {}},    {"--1", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+} // namespace
