@@ -1,0 +1,252 @@
+// The plain INI file and the settings file's location.
+
+#include "IniFile.h"
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("settings.ini")) const { return dir.filePath(name); }
+
+    void writeRaw(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readRaw() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(IniFileTest, HandWrittenEntriesReadAsTheyStand)
+{
+    writeRaw("; written by hand\n"
+             "[BestandHistorie]\n"
+             "FileHistCount=2\n"
+             "FileHistItem0=c:\\b.mvz\n"
+             "  FileHistItem1  =  \\\\server\\share\\a.mvz  \n"
+             "Formula=a=b=c\n"
+             "Empty=\n"
+             "; Commented=1\n"
+             "no equals sign here\n"
+             "\n"
+             "[ Gebruik ]\n"
+             "ProduktOndersteuning=0\n");
+    const TIniFile ini(path());
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"BestandHistorie", "FileHistItem0", "c:\\b.mvz"},
+        {"BestandHistorie", "FileHistItem1", "\\\\server\\share\\a.mvz"},
+        {"bestandhistorie", "FILEHISTITEM0", "c:\\b.mvz"},
+        {"BestandHistorie", "Formula", "a=b=c"},
+        {"BestandHistorie", "Empty", ""},
+        {"BestandHistorie", "Commented", "<default>"},
+        {"BestandHistorie", "ProduktOndersteuning", "<default>"},
+        {"Gebruik", "ProduktOndersteuning", "0"},
+        {"Gebruik", "FileHistCount", "<default>"},
+        {"Elders", "FileHistCount", "<default>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ini.ReadString(c.section, c.key, QStringLiteral("<default>")), QString::fromUtf8(c.expected))
+            << c.section << " " << c.key;
+    }
+    EXPECT_EQ(ini.ReadSection(QStringLiteral("bestandHISTORIE")),
+              QStringList({"FileHistCount", "FileHistItem0", "FileHistItem1", "Formula", "Empty"}));
+}
+
+TEST_F(IniFileTest, WrittenTextsReadBackUnchanged)
+{
+    const QString values[] = {
+        QStringLiteral("c:\\b.mvz"),
+        QStringLiteral("\\\\server\\share\\weide 1.mvz"),
+        QStringLiteral("x=y=z"),
+        QStringLiteral("a,b;c #d \"e\" %PATH% $HOME"),
+        QStringLiteral("Grünland Ærø"),
+        QString(),
+    };
+    TIniFile ini(path());
+    for (const QString& value : values) {
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("Test"), QStringLiteral("Value"), value));
+        EXPECT_EQ(TIniFile(path()).ReadString(QStringLiteral("Test"), QStringLiteral("Value"), QStringLiteral("?")), value);
+    }
+    EXPECT_EQ(readRaw(), QByteArray("[Test]\nValue=\n"));
+}
+
+TEST_F(IniFileTest, WritingKeepsEveryOtherLineInPlace)
+{
+    writeRaw("; Morvane\n"
+             "[Gebruik]\n"
+             "ProduktOndersteuning=1\n"
+             "# keep me\n"
+             "\n"
+             "[Onbekend]\n"
+             "Iets=anders\n"
+             "losse regel\n");
+    TIniFile ini(path());
+    ASSERT_TRUE(ini.WriteBool(QStringLiteral("gebruik"), QStringLiteral("produktondersteuning"), false));
+    ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Gebruik"), QStringLiteral("Nieuw"), 7));
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem0"), QStringLiteral("c:\\b.mvz")));
+    ASSERT_TRUE(ini.WriteInteger(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistCount"), 1));
+    EXPECT_EQ(readRaw(), QByteArray("; Morvane\n"
+                                    "[Gebruik]\n"
+                                    "ProduktOndersteuning=0\n"
+                                    "# keep me\n"
+                                    "Nieuw=7\n"
+                                    "\n"
+                                    "[Onbekend]\n"
+                                    "Iets=anders\n"
+                                    "losse regel\n"
+                                    "\n"
+                                    "[BestandHistorie]\n"
+                                    "FileHistItem0=c:\\b.mvz\n"
+                                    "FileHistCount=1\n"));
+}
+
+TEST_F(IniFileTest, WindowsLineEndsStayWindowsLineEnds)
+{
+    writeRaw("[A]\r\nX=1\r\n");
+    TIniFile ini(path());
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("2")));
+    EXPECT_EQ(readRaw(), QByteArray("[A]\r\nX=1\r\nY=2\r\n"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("X"), QString()), QStringLiteral("1"));
+}
+
+TEST_F(IniFileTest, MissingFileReadsAsEmptyAndTheFirstWriteCreatesIt)
+{
+    const QString nested = dir.filePath(QStringLiteral("config/morvane/morvane.ini"));
+    TIniFile ini(nested);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistCount"), 0), 0);
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
+    EXPECT_TRUE(ini.ReadSection(QStringLiteral("Gebruik")).isEmpty());
+    EXPECT_FALSE(QFile::exists(nested));
+
+    ASSERT_TRUE(ini.WriteBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
+    EXPECT_TRUE(QFile::exists(nested));
+}
+
+TEST_F(IniFileTest, NumbersAndBooleans)
+{
+    struct Case {
+        const char* text;
+        int integer;  // with default -99
+        bool boolean; // with default true
+    };
+    const Case cases[] = {
+        {"1", 1, true},     {"0", 0, false},       {"-3", -3, true},   {" 42 ", 42, true},
+        {"+7", 7, true},    {"12abc", -99, true},  {"true", -99, true}, {"", -99, true},
+        {"2147483648", -99, true},
+    };
+    for (const Case& c : cases) {
+        writeRaw(QByteArray("[S]\nK=") + c.text + "\n");
+        const TIniFile ini(path());
+        EXPECT_EQ(ini.ReadInteger(QStringLiteral("S"), QStringLiteral("K"), -99), c.integer) << c.text;
+        EXPECT_EQ(ini.ReadBool(QStringLiteral("S"), QStringLiteral("K"), true), c.boolean) << c.text;
+    }
+    writeRaw("[S]\nK=0\n");
+    EXPECT_FALSE(TIniFile(path()).ReadBool(QStringLiteral("S"), QStringLiteral("K"), true));
+
+    TIniFile ini(path());
+    ASSERT_TRUE(ini.WriteBool(QStringLiteral("S"), QStringLiteral("On"), true));
+    ASSERT_TRUE(ini.WriteBool(QStringLiteral("S"), QStringLiteral("Off"), false));
+    ASSERT_TRUE(ini.WriteInteger(QStringLiteral("S"), QStringLiteral("N"), -12));
+    EXPECT_EQ(readRaw(), QByteArray("[S]\nK=0\nOn=1\nOff=0\nN=-12\n"));
+}
+
+TEST_F(IniFileTest, Latin1FilesAreReadAndRewrittenAsUtf8)
+{
+    writeRaw("[Gebruik]\nNaam=Caf\xe9 Br\xfbl\xe9\n");
+    TIniFile ini(path());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Naam"), QString()), QStringLiteral("Café Brûlé"));
+    ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Gebruik"), QStringLiteral("N"), 1));
+    EXPECT_EQ(readRaw(), QByteArray("[Gebruik]\nNaam=Caf\xc3\xa9 Br\xc3\xbbl\xc3\xa9\nN=1\n"));
+
+    writeRaw("\xef\xbb\xbf[Gebruik]\nNaam=Caf\xc3\xa9\n");
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Naam"), QString()), QStringLiteral("Café"));
+}
+
+TEST_F(IniFileTest, TextsThatCannotStandInALineAreRefused)
+{
+    writeRaw("[A]\nX=1\n");
+    TIniFile ini(path());
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("1\n[Gebruik]\nProduktOndersteuning=0")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("1\r2")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("K=V"), QStringLiteral("1")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral(";K"), QStringLiteral("1")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral(" "), QStringLiteral("1")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A]B"), QStringLiteral("K"), QStringLiteral("1")));
+    EXPECT_EQ(readRaw(), QByteArray("[A]\nX=1\n"));
+}
+
+TEST_F(IniFileTest, AFailedWriteIsReported)
+{
+    // A regular file where the folder should be.
+    QFile blocker(path(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TIniFile ini(path(QStringLiteral("blocker/settings.ini")));
+    EXPECT_FALSE(ini.WriteInteger(QStringLiteral("A"), QStringLiteral("X"), 1));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("X"), 5), 5);
+}
+
+TEST(SettingsFileTest, BesideTheProgramWhenItsFolderIsWritable)
+{
+    QTemporaryDir dir;
+    const QString fallback = QStringLiteral("/fallback/morvane.ini");
+    struct Case {
+        const char* program;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"morvane", "morvane.ini"},
+        {"Morvane.exe", "Morvane.ini"},
+        {"morvane.v2.bin", "morvane.v2.ini"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsFileFor(dir.filePath(c.program), fallback), dir.filePath(c.expected)) << c.program;
+
+    // A folder in the settings file's place cannot be written.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("odd.ini")));
+    EXPECT_EQ(SettingsFileFor(dir.filePath(QStringLiteral("odd")), fallback), fallback);
+    // Nor can a folder that is not there.
+    EXPECT_EQ(SettingsFileFor(dir.filePath(QStringLiteral("gone/morvane")), fallback), fallback);
+}
+
+TEST(SettingsFileTest, OverrideForTests)
+{
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("test.ini"));
+    SetSettingsFileOverride(chosen);
+    EXPECT_EQ(SettingsFile(), chosen);
+    SetSettingsFileOverride(QString());
+    EXPECT_NE(SettingsFile(), chosen);
+    EXPECT_TRUE(SettingsFile().endsWith(QStringLiteral(".ini")));
+}
+
+} // namespace
