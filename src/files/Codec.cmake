@@ -1,1 +1,11 @@
-# scenario codec
+# Scenario file codec: typed values, extended reals, grid blocks and the item sequence.
+# Plain C++, no Qt; also part of the sanitizer and fuzz builds.
+add_library(morvane_codec STATIC
+    Extended80.h Extended80.cpp
+    ScenarioErrors.h
+    ScenarioGrid.h ScenarioGrid.cpp
+    ScenarioStream.h ScenarioStream.cpp
+    ScenarioCodec.h ScenarioCodec.cpp
+)
+target_include_directories(morvane_codec PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(morvane_codec PUBLIC morvane_model)
