@@ -100,8 +100,10 @@ TEST_F(NxFilehistTest, TheSameFileAgainMovesToTheTop)
     fhm.AddFile(a);
     fhm.AddFile(dir.filePath(QStringLiteral("b.mvz")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString previousFolder = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     fhm.AddFile(QStringLiteral("sub/../a.mvz"));  // relative, and not the shortest way
+    QDir::setCurrent(previousFolder);
     EXPECT_EQ(keys(), QStringList({a.toLower(), dir.filePath(QStringLiteral("b.mvz")).toLower()}));
     EXPECT_EQ(texts(), QStringList({"&1 a.mvz", "&2 b.mvz"}));
 
