@@ -47,6 +47,7 @@ QByteArray HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, reply, [&] { stop(Failure::Deadline); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
         bool known = false;

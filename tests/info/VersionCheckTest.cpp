@@ -1,0 +1,299 @@
+// The online version check against a real HTTP server on 127.0.0.1.
+
+#include "ScriptedSeam.h"
+#include "TinyHttpServer.h"
+#include "VersionCheck.h"
+#include "uNxInfobox.h"
+
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CurrentVersion = QStringLiteral("Morvane version 2011.00 - 16 augustus 2011");
+const QString DownloadPage = QStringLiteral("downloads.example.org/software/morvane");
+
+QString NewerVersionText(const QString& name, const QString& version, const QString& date)
+{
+    return "A newer version of the program is available:\n" + name + " version " + version + " - " + date
+        + "\n\nAt present you are using version:\n" + CurrentVersion
+        + "\n\nThe most recent version can be downloaded from the website:    \n" + DownloadPage
+        + "\n\nDownload the most recent version to your PC now ?\n(highly recommended)";
+}
+
+const QString UpToDateText = "At present no newer version of the program is available.\n\n"
+                             "You are using the most recent version:\n"
+    + CurrentVersion;
+
+const QString FailedText = "Automatic checking of the versionnumber has failed.\n\nGo to the website " + DownloadPage
+    + "\nto check if a newer version is available.\n\nAt present you are using version:\n" + CurrentVersion
+    + "\n\nThe most recent version can be downloaded from the wesite.";
+
+class VersionCheckTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
+
+    VersionCheckTest()
+    {
+        box.ProgNaam = QStringLiteral("Morvane");
+        box.Versie = QStringLiteral("2011.00");
+        box.Datum = QStringLiteral("16 augustus 2011");
+        box.DownloadAdres = DownloadPage;
+        box.VersieAdres = server.address(QStringLiteral("/software/morvane"));
+        box.VersieFile = QStringLiteral("versie.txt");
+        box.TimeoutMs = 5000;
+    }
+
+    ScriptedSeam& seam() { return scope.seam; }
+
+    SeamScope scope;
+    TinyHttpServer server;
+    TNxInfoBox box;
+};
+
+TEST_F(VersionCheckTest, UpToDateIsReportedOnlyWhenAskedFor)
+{
+    server.body = "Morvane\r\n2011.00\r\n16 augustus 2011\r\nhttp://downloads.example.org/setup.exe\r\n";
+
+    box.CheckVersion(true);
+    ASSERT_EQ(seam().messages.size(), 1);
+    EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Information);
+    EXPECT_EQ(seam().messages[0].buttons, Dialogs::Ok);
+    EXPECT_EQ(seam().messages[0].text, UpToDateText);
+
+    seam().clear();
+    box.CheckVersion(false);
+    EXPECT_TRUE(seam().messages.isEmpty());
+    EXPECT_TRUE(seam().openedUrls.isEmpty());
+    EXPECT_EQ(server.requestedPaths,
+              QStringList({"/software/morvane/versie.txt", "/software/morvane/versie.txt"}));
+}
+
+TEST_F(VersionCheckTest, VersionLineCountsAsCurrentWhenItIsPartOfOurVersion)
+{
+    struct Case {
+        const char* line2;
+        bool upToDate;
+    };
+    const Case cases[] = {
+        {"2011.00", true}, {"2011", true},      {".00", true},     {"2012.00", false},
+        {"", false},       {"2011.00 ", false}, {"2011.01", false}, {"11.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line2);
+        seam().clear();
+        server.body = "Morvane\n" + QByteArray(c.line2) + "\n1 januari 2012\nhttp://downloads.example.org/\n";
+        box.CheckVersion(true);
+        ASSERT_EQ(seam().messages.size(), 1);
+        EXPECT_EQ(seam().messages[0].kind, c.upToDate ? Dialogs::Kind::Information : Dialogs::Kind::Warning);
+    }
+}
+
+TEST_F(VersionCheckTest, NewerVersionOffersTheDownloadAndYesOpensLineFour)
+{
+    server.body = "Morvane\r\n2012.00\r\n1 maart 2012\r\nhttps://downloads.example.org/morvane-2012.exe\r\n";
+
+    for (const Dialogs::Button answer : {Dialogs::No, Dialogs::Cancel, Dialogs::Yes}) {
+        seam().clear();
+        seam().answers = {answer};
+        box.CheckVersion(false);
+        ASSERT_EQ(seam().messages.size(), 1);
+        EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Warning);
+        EXPECT_EQ(seam().messages[0].buttons, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+        EXPECT_EQ(seam().messages[0].text, NewerVersionText("Morvane", "2012.00", "1 maart 2012"));
+        if (answer == Dialogs::Yes)
+            EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl("https://downloads.example.org/morvane-2012.exe")});
+        else
+            EXPECT_TRUE(seam().openedUrls.isEmpty());
+    }
+}
+
+TEST_F(VersionCheckTest, BlankLinesBetweenLinesAreIgnored)
+{
+    server.body = "Morvane\r\n\r\n\n2012.00\n\n\n1 maart 2012\r\r\r\nhttp://downloads.example.org/m.exe\n\n";
+    seam().answers = {Dialogs::Yes};
+    box.CheckVersion(true);
+    ASSERT_EQ(seam().messages.size(), 1);
+    EXPECT_EQ(seam().messages[0].text, NewerVersionText("Morvane", "2012.00", "1 maart 2012"));
+    EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl("http://downloads.example.org/m.exe")});
+}
+
+TEST_F(VersionCheckTest, ShortAndEmptyFilesGiveEmptyLinesAndNothingToOpen)
+{
+    struct Case {
+        QByteArray body;
+        const char* name;
+        const char* version;
+    };
+    const Case cases[] = {{"Morvane\r\n2012.00", "Morvane", "2012.00"}, {"", "", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.constData());
+        seam().clear();
+        seam().answers = {Dialogs::Yes};
+        server.body = c.body;
+        box.CheckVersion(false);
+        ASSERT_EQ(seam().messages.size(), 1);
+        EXPECT_EQ(seam().messages[0].text, NewerVersionText(c.name, c.version, ""));
+        EXPECT_TRUE(seam().openedUrls.isEmpty());
+    }
+}
+
+TEST_F(VersionCheckTest, LineFourThatIsNoWebAddressIsNeverHandedOn)
+{
+    for (const char* line4 : {"file:///etc/passwd", "javascript:alert(1)", "/usr/local/bin/setup.sh",
+                              "downloads.example.org/setup.exe", "ftp://downloads.example.org/setup.exe",
+                              "mailto:helpdesk@example.org", "http://", "http://exa mple.org/"}) {
+        SCOPED_TRACE(line4);
+        seam().clear();
+        seam().answers = {Dialogs::Yes};
+        server.body = "Morvane\n2012.00\n1 maart 2012\n" + QByteArray(line4) + "\n";
+        box.CheckVersion(true);
+        EXPECT_EQ(seam().messages.size(), 1);
+        EXPECT_TRUE(seam().openedUrls.isEmpty());
+    }
+}
+
+TEST_F(VersionCheckTest, SystemRefusingTheDownloadAddressIsReported)
+{
+    server.body = "Morvane\n2012.00\n1 maart 2012\nhttp://downloads.example.org/m.exe\n";
+    seam().answers = {Dialogs::Yes};
+    seam().openUrlResult = false;
+    box.CheckVersion(false);
+    ASSERT_EQ(seam().messages.size(), 2);
+    EXPECT_EQ(seam().messages[1].kind, Dialogs::Kind::Error);
+    EXPECT_EQ(seam().messages[1].buttons, Dialogs::Ok);
+    EXPECT_TRUE(seam().messages[1].text.startsWith("Error in procedure of version checking: "));
+    EXPECT_TRUE(seam().messages[1].text.contains("http://downloads.example.org/m.exe"));
+}
+
+TEST_F(VersionCheckTest, FailuresShowTheFailureBoxEvenWhenQuiet)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TinyHttpServer&, TNxInfoBox&)> arrange;
+    };
+    const QByteArray tooLarge(MORVANE_VERSION_MAX_BYTES + 1, 'x');
+    const Case cases[] = {
+        {"404", [](TinyHttpServer& s, TNxInfoBox&) { s.status = 404; s.body = "Morvane\n2011.00\n"; }},
+        {"500", [](TinyHttpServer& s, TNxInfoBox&) { s.status = 500; }},
+        {"redirect to a file",
+         [](TinyHttpServer& s, TNxInfoBox&) {
+             s.status = 302;
+             s.extraHeaders = "Location: file:///etc/passwd\r\n";
+         }},
+        {"closed port",
+         [](TinyHttpServer&, TNxInfoBox& b) {
+             b.VersieAdres = QStringLiteral("127.0.0.1:%1/software/morvane").arg(TinyHttpServer::closedPort());
+         }},
+        {"too large, announced", [&](TinyHttpServer& s, TNxInfoBox&) { s.body = "Morvane\n2011.00\n" + tooLarge; }},
+        {"too large, not announced",
+         [&](TinyHttpServer& s, TNxInfoBox&) {
+             s.body = "Morvane\n2011.00\n" + tooLarge;
+             s.sendContentLength = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool verbose : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (verbose ? ", verbose" : ", quiet"));
+            TinyHttpServer server;
+            TNxInfoBox infoBox;
+            infoBox.Versie = box.Versie;
+            infoBox.Datum = box.Datum;
+            infoBox.DownloadAdres = box.DownloadAdres;
+            infoBox.VersieAdres = server.address("/software/morvane");
+            c.arrange(server, infoBox);
+            seam().clear();
+            infoBox.CheckVersion(verbose);
+            ASSERT_EQ(seam().messages.size(), 1);
+            EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Information);
+            EXPECT_EQ(seam().messages[0].buttons, Dialogs::Ok);
+            EXPECT_EQ(seam().messages[0].text, FailedText);
+            EXPECT_TRUE(seam().openedUrls.isEmpty());
+        }
+    }
+}
+
+TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
+{
+    server.mode = TinyHttpServer::Mode::Silent;
+    box.TimeoutMs = 300;
+    QElapsedTimer clock;
+    clock.start();
+    box.CheckVersion(false);
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 250);
+    EXPECT_LT(elapsed, 3000);
+    ASSERT_EQ(seam().messages.size(), 1);
+    EXPECT_EQ(seam().messages[0].text, FailedText);
+    EXPECT_EQ(server.requestedPaths.size(), 1);
+}
+
+TEST_F(VersionCheckTest, BodyCapIsInclusive)
+{
+    box.MaxBytes = 64;
+    const QByteArray lines = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "with Content-Length" : "without Content-Length");
+        server.sendContentLength = announced;
+        seam().clear();
+        server.body = lines + QByteArray(64 - lines.size(), '\n');
+        box.CheckVersion(true);
+        ASSERT_EQ(seam().messages.size(), 1);
+        EXPECT_EQ(seam().messages[0].text, UpToDateText);
+
+        seam().clear();
+        server.body += '\n';
+        box.CheckVersion(true);
+        ASSERT_EQ(seam().messages.size(), 1);
+        EXPECT_EQ(seam().messages[0].text, FailedText);
+    }
+}
+
+TEST_F(VersionCheckTest, WithoutServerTheQuietCheckIsSkipped)
+{
+    box.VersieAdres.clear();
+    box.CheckVersion(false);
+    EXPECT_TRUE(seam().messages.isEmpty());
+
+    box.CheckVersion(true);
+    ASSERT_EQ(seam().messages.size(), 1);
+    EXPECT_EQ(seam().messages[0].text, FailedText);
+    EXPECT_TRUE(server.requestedPaths.isEmpty());
+}
+
+TEST_F(VersionCheckTest, ReadVersionFileDecodesUtf8AndFallsBackToLatin1)
+{
+    struct Case {
+        QByteArray body;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"Morvane\n2011.00\n16 ao\xc3\xbbt 2011\nhttp://example.org/\n", "UTF-8"},
+        {"\xef\xbb\xbfMorvane\n2011.00\n16 ao\xc3\xbbt 2011\nhttp://example.org/\n", "UTF-8 with BOM"},
+        {"Morvane\n2011.00\n16 ao\xfbt 2011\nhttp://example.org/\n", "Latin-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.body = c.body;
+        const TVersionFile file = ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt");
+        EXPECT_EQ(file.Name, "Morvane");
+        EXPECT_EQ(file.Version, "2011.00");
+        EXPECT_EQ(file.Date, QString::fromUtf8("16 ao\xc3\xbbt 2011"));
+        EXPECT_EQ(file.Address, "http://example.org/");
+    }
+}
+
+TEST_F(VersionCheckTest, ReadVersionFileRefusesOtherSchemesWithoutARequest)
+{
+    for (const char* host : {"ftp://127.0.0.1", "file://", "127.0.0.1"}) {
+        SCOPED_TRACE(host);
+        EXPECT_THROW(ReadVersionFile(host, "/versie.txt"), EVersionCheck);
+    }
+    EXPECT_TRUE(server.requestedPaths.isEmpty());
+}
+
+} // namespace
