@@ -1,0 +1,4 @@
+#pragma once
+// The printing progress dialog.
+
+#include "PrintingQuery.h"
