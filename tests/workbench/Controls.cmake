@@ -1,1 +1,7 @@
-
+# The spin edit and the string grid, driven through real key and mouse input.
+add_executable(controls_tests
+    ${CMAKE_CURRENT_LIST_DIR}/SpinEditControlTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StringGridControlTest.cpp
+)
+target_link_libraries(controls_tests PRIVATE morvane_controls morvane_qttestmain GTest::gtest)
+gtest_discover_tests(controls_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

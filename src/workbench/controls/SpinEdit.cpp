@@ -1,0 +1,231 @@
+#include "SpinEdit.h"
+
+#include "Arith.h"
+#include "Helpers.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+#include <cmath>
+
+namespace {
+
+QLocale numberLocale()
+{
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+// True when shorter is longer with one run of characters taken out: the user deleted
+// something, which is always allowed, even from a text that code set beyond the rules.
+bool isDeletion(const QString& longer, const QString& shorter)
+{
+    if (shorter.size() >= longer.size())
+        return false;
+    qsizetype prefix = 0;
+    while (prefix < shorter.size() && shorter.at(prefix) == longer.at(prefix))
+        ++prefix;
+    return longer.endsWith(QStringView(shorter).mid(prefix));
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setLocale(QLocale::c());
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::onTextChanged);
+}
+
+void TSpinEdit::setValueType(ValueType type)
+{
+    m_valueType = type;
+}
+
+void TSpinEdit::setDecimals(int decimals)
+{
+    m_decimals = qBound(0, decimals, 3);
+}
+
+void TSpinEdit::setMinValue(double minimum)
+{
+    m_minValue = minimum;
+    update();
+}
+
+void TSpinEdit::setMaxValue(double maximum)
+{
+    m_maxValue = maximum;
+    update();
+}
+
+void TSpinEdit::setIncrement(double increment)
+{
+    m_increment = increment;
+}
+
+void TSpinEdit::setMaxTypedLength(int length)
+{
+    m_maxTypedLength = qMax(1, length);
+    updateGeometry();
+}
+
+bool TSpinEdit::parse(const QString& text, double* number) const
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    if (m_valueType == Integer) {
+        const qlonglong whole = numberLocale().toLongLong(trimmed, &ok);
+        *number = static_cast<double>(whole);
+    } else {
+        *number = numberLocale().toDouble(trimmed, &ok);
+        ok = ok && std::isfinite(*number);
+    }
+    return ok;
+}
+
+double TSpinEdit::clamped(double number) const
+{
+    if (m_minValue == m_maxValue)
+        return number;
+    if (number < m_minValue)
+        return m_minValue;
+    if (number > m_maxValue)
+        return m_maxValue;
+    return number;
+}
+
+double TSpinEdit::value() const
+{
+    double number = 0.0;
+    if (!parse(text(), &number))
+        return m_minValue;
+    return clamped(number);
+}
+
+void TSpinEdit::setValue(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    value = clamped(value);
+    if (m_valueType == Integer) {
+        if (!(std::fabs(value) < 9.0e18))
+            return;
+        showText(QString::number(RoundEven(value)));
+    } else {
+        showText(QString::fromStdString(FormatFixed(value, m_decimals)));
+    }
+}
+
+QString TSpinEdit::text() const
+{
+    return lineEdit()->text();
+}
+
+void TSpinEdit::setText(const QString& text)
+{
+    showText(text.trimmed());
+}
+
+bool TSpinEdit::isEmpty() const
+{
+    return text().isEmpty();
+}
+
+void TSpinEdit::showText(const QString& text)
+{
+    const bool wasSetting = m_settingText;
+    m_settingText = true;
+    lineEdit()->setText(text);
+    m_settingText = wasSetting;
+}
+
+void TSpinEdit::onTextChanged()
+{
+    // Read the editor rather than the signal's argument: a handler of an earlier change may
+    // already have replaced the text, and a stale notification must not report it again.
+    const QString current = lineEdit()->text();
+    if (current == m_shownText)
+        return;
+    m_shownText = current;
+    update();
+    emit changed();
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    setValue(value() + steps * m_increment);
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    if (m_minValue == m_maxValue)
+        return StepUpEnabled | StepDownEnabled;
+    const double current = value();
+    StepEnabled enabled = StepNone;
+    if (current < m_maxValue)
+        enabled |= StepUpEnabled;
+    if (current > m_minValue)
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QValidator::State TSpinEdit::validate(QString& input, int& pos) const
+{
+    Q_UNUSED(pos);
+    if (m_settingText || input == m_shownText || isDeletion(m_shownText, input))
+        return QValidator::Acceptable;
+    if (input.size() > m_maxTypedLength)
+        return QValidator::Invalid;
+    static const QRegularExpression integerText(QStringLiteral("^-?[0-9]*$"));
+    static const QRegularExpression floatText(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+    const QRegularExpression& pattern = m_valueType == Integer ? integerText : floatText;
+    return pattern.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void TSpinEdit::clampOutOfRange()
+{
+    double number = 0.0;
+    if (parse(text(), &number) && clamped(number) != number)
+        setValue(number);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    // Switching to another window or a popup is not leaving the field.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        clampOutOfRange();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        clampOutOfRange();
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+QSize TSpinEdit::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int width = metrics.horizontalAdvance(QString(m_maxTypedLength + 1, QLatin1Char('0'))) + 2;
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, lineEdit()->sizeHint().height()),
+                                     this);
+}
+
+QSize TSpinEdit::minimumSizeHint() const
+{
+    return sizeHint();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A numeric field with up/down buttons. Its text is the truth: it may be empty or not a
+// number (the alternative value fields are cleared by the user), and reading such a text
+// gives the minimum. Limits only act when a value is set, stepped or the field is left.
+
+#include <QAbstractSpinBox>
+#include <QString>
+
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    enum ValueType { Integer, Float };
+
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    // Changing type, decimals, limits or increment leaves the text as it is.
+    void setValueType(ValueType type);
+    ValueType valueType() const { return m_valueType; }
+    // 0..3; only used by Float.
+    void setDecimals(int decimals);
+    int decimals() const { return m_decimals; }
+    void setMinValue(double minimum);
+    double minValue() const { return m_minValue; }
+    void setMaxValue(double maximum);
+    double maxValue() const { return m_maxValue; }
+    void setIncrement(double increment);
+    double increment() const { return m_increment; }
+    // Characters the user may type; texts set from code may be longer.
+    void setMaxTypedLength(int length);
+    int maxTypedLength() const { return m_maxTypedLength; }
+
+    // The text as a number within the limits; the minimum when it is not a number.
+    double value() const;
+    // Clamps, rounds (Integer, halves to even) or formats with the decimals, and shows it.
+    void setValue(double value);
+
+    QString text() const;
+    // Shows the text without its outer blanks, unchecked and unformatted.
+    void setText(const QString& text);
+    bool isEmpty() const;
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // The shown text changed, by the user or by code.
+    void changed();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool parse(const QString& text, double* number) const;
+    double clamped(double number) const;
+    void clampOutOfRange();
+    void showText(const QString& text);
+    void onTextChanged();
+
+    ValueType m_valueType = Integer;
+    int m_decimals = 0;
+    double m_minValue = 0.0;
+    double m_maxValue = 0.0;
+    double m_increment = 1.0;
+    int m_maxTypedLength = 5;
+    // The text as last reported by changed(); the validator compares edits against it.
+    QString m_shownText;
+    bool m_settingText = false;
+};

@@ -1,0 +1,288 @@
+#include "StringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+// The in-place editor: a plain line edit whose every user edit goes straight to the cell.
+class TStringGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        TStringGrid* grid = m_grid;
+        QObject::connect(editor, &QLineEdit::textEdited, grid,
+                         [grid, editor](const QString& text) { grid->editorTextEdited(editor, text); });
+        grid->editorOpened(editor, index);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // Rewriting an unchanged text would move the cursor to the end at every keystroke.
+        auto* lineEdit = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (lineEdit->text() != text)
+            lineEdit->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (m_grid->m_editor == editor)
+            m_grid->m_editor = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Tab leaves the grid, as it does when no editor is open, rather than editing the next cell.
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool noCommandKeys = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            if (noCommandKeys && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+                const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                m_grid->leaveByTab(static_cast<QLineEdit*>(object), forward);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TStringGrid* m_grid;
+};
+
+// Announces a new current cell before it becomes current, and keeps the current cell out of
+// the fixed header cells.
+class TStringGridSelection : public QItemSelectionModel {
+public:
+    TStringGridSelection(QAbstractItemModel* model, TStringGrid* grid) : QItemSelectionModel(model, grid), m_grid(grid)
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
+    {
+        const QModelIndex target = m_grid->selectableIndex(index);
+        if (index.isValid() && !target.isValid())
+            return;
+        if (target.isValid() && target != currentIndex())
+            emit m_grid->selectingCell(target.column(), target.row());
+        QItemSelectionModel::setCurrentIndex(target, command);
+    }
+
+private:
+    TStringGrid* m_grid;
+};
+
+TStringGrid::TStringGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent)
+    : QTableWidget(rows, columns, parent), m_fixedColumns(fixedColumns), m_fixedRows(fixedRows)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(SingleSelection);
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setItemDelegate(new TStringGridDelegate(this));
+
+    // The replacement selection model drops QTableWidget's own connections; restore them.
+    QItemSelectionModel* previous = selectionModel();
+    auto* selection = new TStringGridSelection(model(), this);
+    setSelectionModel(selection);
+    delete previous;
+    connect(selection, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& old) {
+                emit currentItemChanged(itemFromIndex(current), itemFromIndex(old));
+                emit currentCellChanged(current.row(), current.column(), old.row(), old.column());
+            });
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &QTableWidget::itemSelectionChanged);
+
+    const QBrush headerBrush = palette().brush(QPalette::Button);
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            auto* item = new QTableWidgetItem();
+            if (isFixed(col, row)) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(headerBrush);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            }
+            setItem(row, col, item);
+        }
+    }
+    setDefaultColWidth(64);
+    setRowHeights(24);
+
+    connect(qApp, &QApplication::focusChanged, this, &TStringGrid::onFocusChanged);
+}
+
+void TStringGrid::setColWidth(int col, int px)
+{
+    setColumnWidth(col, px);
+    fitSize();
+}
+
+void TStringGrid::setDefaultColWidth(int px)
+{
+    horizontalHeader()->setDefaultSectionSize(px);
+    for (int col = 0; col < columnCount(); ++col)
+        setColumnWidth(col, px);
+    fitSize();
+}
+
+void TStringGrid::setRowHeights(int px)
+{
+    verticalHeader()->setDefaultSectionSize(px);
+    for (int row = 0; row < rowCount(); ++row)
+        setRowHeight(row, px);
+    fitSize();
+}
+
+QSize TStringGrid::sizeHint() const
+{
+    int width = 2 * frameWidth();
+    for (int col = 0; col < columnCount(); ++col)
+        width += columnWidth(col);
+    int height = 2 * frameWidth();
+    for (int row = 0; row < rowCount(); ++row)
+        height += rowHeight(row);
+    return QSize(width, height);
+}
+
+void TStringGrid::fitSize()
+{
+    updateGeometry();
+    resize(sizeHint());
+}
+
+QString TStringGrid::cell(int col, int row) const
+{
+    const QTableWidgetItem* cellItem = item(row, col);
+    return cellItem ? cellItem->text() : QString();
+}
+
+void TStringGrid::setCell(int col, int row, const QString& text)
+{
+    QTableWidgetItem* cellItem = item(row, col);
+    if (!cellItem)
+        return;
+    cellItem->setText(text);
+    if (m_editor && m_editorIndex.row() == row && m_editorIndex.column() == col && m_editor->text() != text)
+        m_editor->setText(text);
+}
+
+void TStringGrid::setEditing(bool editing)
+{
+    m_editing = editing;
+    if (!editing && m_editor)
+        closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+}
+
+void TStringGrid::clearSelectionAndCurrent()
+{
+    selectionModel()->clear();
+}
+
+void TStringGrid::setHint(const QString& hint)
+{
+    m_hint = hint;
+    setToolTip(hint);
+    setStatusTip(hint);
+}
+
+bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!m_editing || !index.isValid() || isFixed(index.column(), index.row()))
+        return false;
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void TStringGrid::keyboardSearch(const QString&)
+{
+    // Typing in a cell that may not be edited must not jump to another cell.
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && isFixed(index.column(), index.row())) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
+void TStringGrid::editorOpened(QLineEdit* editor, const QModelIndex& index)
+{
+    m_editor = editor;
+    m_editorIndex = index;
+}
+
+void TStringGrid::editorTextEdited(QLineEdit* editor, const QString& text)
+{
+    if (editor != m_editor || !m_editorIndex.isValid())
+        return;
+    const int col = m_editorIndex.column();
+    const int row = m_editorIndex.row();
+    if (QTableWidgetItem* cellItem = item(row, col))
+        cellItem->setText(text);
+    emit cellEdited(col, row, text);
+}
+
+void TStringGrid::leaveByTab(QLineEdit* editor, bool forward)
+{
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(forward);
+}
+
+QModelIndex TStringGrid::selectableIndex(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return index;
+    const int col = qMax(index.column(), m_fixedColumns);
+    const int row = qMax(index.row(), m_fixedRows);
+    if (col >= columnCount() || row >= rowCount())
+        return QModelIndex();
+    return model()->index(row, col);
+}
+
+bool TStringGrid::contains(const QWidget* widget) const
+{
+    return widget == this || isAncestorOf(widget);
+}
+
+void TStringGrid::onFocusChanged(QWidget*, QWidget* now)
+{
+    if (now && contains(now)) {
+        m_focusInside = true;
+        return;
+    }
+    // A dialog on top or another application does not count as leaving: the focus comes back.
+    if (!m_focusInside || !now || now->window() != window())
+        return;
+    m_focusInside = false;
+    emit focusLeft();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// A grid of texts with fixed header rows and columns. Cells are addressed column first.
+// The header cells are ordinary cells in a header colour: never selectable nor editable.
+// Every keystroke in a cell editor is written to the cell at once and reported, so the
+// input rules can run (and rewrite the cell) while the user types.
+
+#include <QPointer>
+#include <QTableWidget>
+
+class QLineEdit;
+
+// The grid's number, which the shared handlers use to tell the grids apart. It reads as a
+// plain int member (grid->tag = 2, switch (grid->tag)) and as a getter (grid->tag()).
+struct TGridTag {
+    int value = 0;
+    operator int() const { return value; }
+    int operator()() const { return value; }
+    TGridTag& operator=(int newValue)
+    {
+        value = newValue;
+        return *this;
+    }
+};
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    TStringGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent = nullptr);
+
+    TGridTag tag;
+    void setTag(int value) { tag = value; }
+
+    int fixedColumns() const { return m_fixedColumns; }
+    int fixedRows() const { return m_fixedRows; }
+    bool isFixed(int col, int row) const { return col < m_fixedColumns || row < m_fixedRows; }
+
+    void setColWidth(int col, int px);
+    void setDefaultColWidth(int px);
+    void setRowHeights(int px);
+    QSize sizeHint() const override;
+
+    QString cell(int col, int row) const;
+    // Never reported as cellEdited; an open editor on that cell shows the new text too.
+    void setCell(int col, int row, const QString& text);
+
+    // Allows (the default) or forbids editing of the non-fixed cells; forbidding closes an
+    // open editor.
+    void setEditing(bool editing);
+    bool editing() const { return m_editing; }
+    // True while a cell editor is open.
+    bool isEditingCell() const { return !m_editor.isNull(); }
+
+    // No cell is selected nor current afterwards.
+    void clearSelectionAndCurrent();
+
+    // The hint of the selected cell: the grid's tool tip and status tip.
+    void setHint(const QString& hint);
+    QString hint() const { return m_hint; }
+
+signals:
+    // The user changed the text of a cell; the cell already holds it.
+    void cellEdited(int col, int row, const QString& text);
+    // A cell is about to become the current cell.
+    void selectingCell(int col, int row);
+    // The focus went from the grid or its editor to another control of the window.
+    void focusLeft();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void keyboardSearch(const QString& search) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    friend class TStringGridDelegate;
+    friend class TStringGridSelection;
+
+    void editorOpened(QLineEdit* editor, const QModelIndex& index);
+    void editorTextEdited(QLineEdit* editor, const QString& text);
+    void leaveByTab(QLineEdit* editor, bool forward);
+    QModelIndex selectableIndex(const QModelIndex& index) const;
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool contains(const QWidget* widget) const;
+    void fitSize();
+
+    int m_fixedColumns;
+    int m_fixedRows;
+    bool m_editing = true;
+    bool m_focusInside = false;
+    QString m_hint;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_editorIndex;
+};
