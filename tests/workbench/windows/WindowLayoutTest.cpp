@@ -1,0 +1,112 @@
+// The windows keep their design sizes, and grow rather than clip or overlap their texts.
+
+#include "Handleiding.h"
+#include "MVmemo.h"
+#include "Opstart.h"
+#include "WindowStyle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>()> make;
+    QSize design;
+};
+
+class WindowLayout : public ::testing::TestWithParam<WindowCase> {};
+
+// Every label gets the room its text needs.
+void expectLabelsFit(const QWidget& root)
+{
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&root))
+            continue;
+        if (label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+        else
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+        EXPECT_GE(label->height(), label->minimumSizeHint().height()) << label->objectName().toStdString();
+    }
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
+}
+
+// Widgets side by side in one parent do not cover each other and stay inside it.
+void expectNoOverlap(const QWidget& parent)
+{
+    QList<QWidget*> children;
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(&parent) && !child->isWindow())
+            children << child;
+    for (int i = 0; i < children.size(); ++i) {
+        EXPECT_TRUE(parent.rect().contains(children[i]->geometry())) << children[i]->objectName().toStdString();
+        for (int j = i + 1; j < children.size(); ++j)
+            EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+                << children[i]->objectName().toStdString() << " / " << children[j]->objectName().toStdString();
+        if (!qobject_cast<QScrollArea*>(children[i]))
+            expectNoOverlap(*children[i]);
+    }
+}
+
+TEST_P(WindowLayout, DesignSizeWithoutClippingOrOverlap)
+{
+    const std::unique_ptr<QDialog> window = GetParam().make();
+    window->show();
+    QApplication::processEvents();
+
+    EXPECT_GE(window->width(), GetParam().design.width());
+    EXPECT_GE(window->height(), GetParam().design.height());
+    // A dialog border: not resizable.
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    // With the fonts of this machine the design size suffices.
+    EXPECT_EQ(window->size(), GetParam().design);
+
+    expectLabelsFit(*window);
+    expectNoOverlap(*window);
+    if (auto* box = window->findChild<QScrollArea*>()) {
+        expectNoOverlap(*box->widget());
+        EXPECT_LE(box->widget()->width(), box->viewport()->width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowLayout,
+    ::testing::Values(WindowCase{"Start", [] { return std::make_unique<TFrmOpstart>(); }, QSize(714, 547)},
+                      WindowCase{"ProductSupport", [] { return std::make_unique<TFrmInfotxt>(); }, QSize(792, 533)},
+                      WindowCase{"Manual", [] { return std::make_unique<TFrmHandleiding>(); }, QSize(777, 569)}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// Where the texts need more room than the design size (other fonts), the window grows.
+TEST(WindowStyle, FixedSizeGrowsToItsContents)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* wide = WindowStyle::textLabel("wide", QString(60, 'W'), WindowStyle::pixelFont(&window, 15), false, &window);
+    auto* tall = WindowStyle::textLabel("tall", QString("a few words ").repeated(80), WindowStyle::pixelFont(&window, 15),
+                                        true, &window);
+    layout->addWidget(wide);
+    layout->addWidget(tall);
+    WindowStyle::fixClientSize(&window, QSize(200, 100));
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_GT(window.width(), 200);
+    EXPECT_GT(window.height(), 100);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    expectLabelsFit(window);
+    expectNoOverlap(window);
+}
+
+} // namespace
