@@ -206,6 +206,13 @@ TEST(SpinEdit, ReentrantHandlersSettle)
     even.setValue(3);
     EXPECT_EQ(even.text(), "4");
     EXPECT_EQ(seen, QStringList({"3", "4"}));
+
+    // The same while the user types.
+    even.setText("");
+    seen.clear();
+    QTest::keyClicks(&even, "51");
+    EXPECT_EQ(even.text(), "62");
+    EXPECT_EQ(seen, QStringList({"5", "6", "61", "62"}));
 }
 
 TEST_F(SpinEditWindow, TypingFollowsTheTypeAndTheTypedLength)

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -117,8 +118,8 @@ TEST_F(StringGridWindow, EveryKeystrokeIsWrittenToTheCellAndReported)
     EXPECT_EQ(grid->cell(3, 4), "12a");
 
     press(Qt::Key_Left);
-    type("5");
-    EXPECT_EQ(grid->cell(3, 4), "125a");  // typing in the middle keeps the cursor there
+    type("56");
+    EXPECT_EQ(grid->cell(3, 4), "1256a");  // typing in the middle keeps the cursor there
 }
 
 TEST_F(StringGridWindow, ARuleRewritingTheEditedCellShowsInTheEditorWithoutBeingReported)
@@ -203,9 +204,13 @@ TEST_F(StringGridWindow, SelectingCellComesBeforeTheCellIsCurrentAndSelected)
     EXPECT_TRUE(grid->isEditingCell());
     EXPECT_EQ(grid->cell(1, 3), "7");
 
+    // Selecting the read-only cell closes the open editor; the typed text stays.
+    click(1, 2);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_FALSE(grid->isEditingCell());
+    EXPECT_EQ(grid->cell(1, 3), "7");
+
     // Moving into the header cells is refused without a signal.
-    press(Qt::Key_Escape);
-    press(Qt::Key_Up);
     press(Qt::Key_Up);
     press(Qt::Key_Up);
     press(Qt::Key_Left);
@@ -271,13 +276,17 @@ TEST_F(StringGridWindow, TabInTheEditorLeavesTheGrid)
     EXPECT_EQ(left.count(), 1);
 }
 
-TEST(StringGrid, HintIsTheToolTipAndStatusTip)
+TEST_F(StringGridWindow, HintIsTheToolTipOverEveryCellAndTheStatusTip)
 {
-    TStringGrid grid(8, 9, 1, 2);
-    grid.setHint("Minimum: 500 - Maximum: 1500");
-    EXPECT_EQ(grid.hint(), "Minimum: 500 - Maximum: 1500");
-    EXPECT_EQ(grid.toolTip(), grid.hint());
-    EXPECT_EQ(grid.statusTip(), grid.hint());
-    grid.setHint("");
-    EXPECT_TRUE(grid.toolTip().isEmpty());
+    grid->setHint("Minimum: 500 - Maximum: 1500");
+    EXPECT_EQ(grid->hint(), "Minimum: 500 - Maximum: 1500");
+    EXPECT_EQ(grid->statusTip(), grid->hint());
+
+    for (const QPoint& at : {cellCenter(3, 4), cellCenter(0, 0)}) {
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), grid->hint());
+    }
+    grid->setHint("");
+    EXPECT_TRUE(grid->toolTip().isEmpty());
 }
