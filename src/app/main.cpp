@@ -1,7 +1,27 @@
+// Morvane: the desktop program, or with --calc / --report its command-line modes.
+
+#include "CommandLine.h"
+#include "Startup.h"
+
 #include <QApplication>
+
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    const bool commandLine = argc > 1 && (std::strcmp(argv[1], "--calc") == 0 || std::strcmp(argv[1], "--report") == 0);
+    // The command-line modes need no display.
+    if (commandLine)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    FixNumberFormats();
+    RouteModelMessages();
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (IsCommandLineMode(arguments))
+        return RunCommandLine(arguments, stdout);
+    return RunDesktop(arguments);
 }

@@ -1,0 +1,507 @@
+// Creation of the main window, its menus, speed bar, status bar and file commands.
+
+#include "Morvane_u.h"
+
+#include "BuildSettings.h"
+#include "DialogSeam.h"
+#include "Helpers.h"
+#include "IniFile.h"
+#include "SettingsFile.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "Handleiding.h"
+#include "MVmemo.h"
+#include "VersionText.h"
+#include "uNxDayEdit.h"
+#include "uNxFilehist.h"
+#include "uNxInfobox.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString HistorySection = QStringLiteral("BestandHistorie");
+const QString ProductSupportSection = QStringLiteral("Gebruik");
+const QString ProductSupportKey = QStringLiteral("ProduktOndersteuning");
+
+// A hint "short|long": the tool tip and the status-bar text; without "|" both are the whole.
+void setHint(QWidget* widget, const QString& hint)
+{
+    const int bar = hint.indexOf(QLatin1Char('|'));
+    widget->setToolTip(bar < 0 ? hint : hint.left(bar));
+    widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+QString limitText(const TSpinEdit* edit, double value)
+{
+    return QString::fromStdString(FormatFloat(edit->decimals() > 0 && edit->valueType() == TSpinEdit::Float ? "0.0" : "0", value));
+}
+
+} // namespace
+
+TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Morvane"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    setFont(font);
+
+    Bedrijf = std::make_unique<TBedrijf>();
+    DlgNxInfoBox = new TNxInfoBox(this);
+    DlgNxInfoBox->Versie = VersionText(QStringLiteral("V"));
+    DlgNxInfoBox->Datum = VersionText(QStringLiteral("D"));
+
+    CreateSheets();
+    CreateMenus();
+    CreateSpeedBar();
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(PnlSpeedbar);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(TabMorvane);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(scroll, 1);
+    PnlStatusBar = new QLabel;
+    PnlStatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFont small = PnlStatusBar->font();
+    small.setPixelSize(11);
+    PnlStatusBar->setFont(small);
+    layout->addWidget(PnlStatusBar);
+    setCentralWidget(central);
+
+    Loading = false;
+    ShowSheet(0);
+    qApp->installEventFilter(this);
+
+    FhmBestandHistorie = new TNxFilehistMenu(this);
+    FhmBestandHistorie->SetBestandMenu(MitBestand);
+    FhmBestandHistorie->SetInvoegPositie(8);
+    FhmBestandHistorie->SetMaxBestanden(5);
+    connect(FhmBestandHistorie, &TNxFilehistMenu::clicked, this,
+            [this](const QString& name) { FhmBestandHistorieClick(name); });
+    FhmBestandHistorie->LoadFromIni(TIniFile(SettingsFile()), HistorySection);
+
+    NewScenario();
+    SetUpInputGrids();
+    SetUpResultTables();
+    PlaceAlternativeControls();
+    CbxGrafiek->setCurrentIndex(-1);
+    SetStatusBarHeight(22);
+    BuildControlHints();
+    ProgramVersionNumber = ProgramVersionNumberOf(VersionText(QStringLiteral("VERSION")));
+    ConnectInputRules();
+
+    SetAllStandards();
+    ShowSheet(4);
+    TabMorvaneChange(this);
+    CbxAlt1->setCurrentIndex(4);
+    CbxAlt1Change(CbxAlt1);
+    CbxAlt1Change(CbxAlt2);
+    ShowSheet(0);
+
+    resize(std::max(804, sizeHint().width()), std::max(666 + menuBar()->sizeHint().height(), sizeHint().height()));
+}
+
+TFrmHoofdFormulier::~TFrmHoofdFormulier()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TFrmHoofdFormulier::CreateSheets()
+{
+    TabMorvane = new QTabWidget;
+    TabMorvane->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 90px; font-weight: bold; font-size: 12px; }"));
+    TabMorvane->addTab(SheetVeestapel = CreateHerdSheet(), QStringLiteral("Herd"));
+    TabMorvane->addTab(SheetVoeding = CreateFeedingSheet(), QStringLiteral("Feeding"));
+    TabMorvane->addTab(SheetGrasland = CreateGrasslandSheet(), QStringLiteral("Grassland"));
+    TabMorvane->addTab(SheetOverig = CreateOtherSheet(), QStringLiteral("Other"));
+    TabMorvane->addTab(SheetUitvSam = CreateOutputSheet(), QStringLiteral("Output"));
+    TabMorvane->addTab(SheetUitvDetail = CreateDetailSheet(), QStringLiteral("Detail"));
+    TabMorvane->addTab(SheetGraf = CreateGraphSheet(), QStringLiteral("Graphs"));
+    connect(TabMorvane, &QTabWidget::currentChanged, this, [this] {
+        if (programmaticSheetChange_ == 0)
+            guarded([this] { TabMorvaneChange(TabMorvane); });
+    });
+}
+
+void TFrmHoofdFormulier::ConnectInputRules()
+{
+    const auto onChange = [this](TSpinEdit* edit, void (TFrmHoofdFormulier::*rule)()) {
+        connect(edit, &TSpinEdit::changed, this, [this, rule] { guarded([this, rule] { (this->*rule)(); }); });
+    };
+    onChange(SpeMelknivo, &TFrmHoofdFormulier::SpeMelknivoChange);
+    onChange(SpePercPar1, &TFrmHoofdFormulier::SpePercPar1Change);
+    onChange(SpePercPar2, &TFrmHoofdFormulier::SpePercPar2Change);
+    onChange(SpePercPar3, &TFrmHoofdFormulier::SpePercPar3Change);
+    onChange(SpePercRas1, &TFrmHoofdFormulier::SpePercRas1Change);
+    onChange(SpePercRas2, &TFrmHoofdFormulier::SpePercRas2Change);
+    onChange(SpeGrasaanbod, &TFrmHoofdFormulier::SpeGrasaanbodChange);
+    onChange(SpeAlt1, &TFrmHoofdFormulier::SpeAlt1Change);
+    onChange(SpeAlt2, &TFrmHoofdFormulier::SpeAlt2Change);
+
+    const auto onPick = [this](QComboBox* box, void (TFrmHoofdFormulier::*rule)()) {
+        connect(box, &QComboBox::activated, this, [this, rule] { guarded([this, rule] { (this->*rule)(); }); });
+    };
+    onPick(CbxVorigGebruik, &TFrmHoofdFormulier::CbxVorigGebruikChange);
+    onPick(CbxBloten, &TFrmHoofdFormulier::CbxVorigGebruikChange);
+    onPick(CbxSysteem, &TFrmHoofdFormulier::CbxSysteemChange);
+    onPick(CbxZode, &TFrmHoofdFormulier::CbxZodeChange);
+    onPick(CbxOntwatering, &TFrmHoofdFormulier::CbxOntwateringChange);
+    onPick(CbxEngelsraai, &TFrmHoofdFormulier::CbxEngelsraaiChange);
+    for (QComboBox* box : {CbxAlt1, CbxAlt2})
+        connect(box, &QComboBox::activated, this, [this, box] { guarded([this, box] { CbxAlt1Change(box); }); });
+    connect(Cbxdatum, &TnxDayEdit::exited, this, [this] { guarded([this] { CbxdatumExit(); }); });
+
+    for (TStringGrid* grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras}) {
+        connect(grid, &TStringGrid::cellEdited, this, [this, grid](int col, int row, const QString& text) {
+            guarded([&] { GrdSetEditText(grid, col, row, text); });
+        });
+        connect(grid, &TStringGrid::selectingCell, this,
+                [this, grid](int col, int row) { guarded([&] { GrdSelectCell(grid, col, row); }); });
+        connect(grid, &TStringGrid::focusLeft, this, [this, grid] { GrdExit(grid); });
+    }
+
+    connect(BtnVeestapel, &QPushButton::clicked, this, [this] { guarded([this] { BtnVeestapelClick(); }); });
+    connect(BtvVoeding, &QPushButton::clicked, this, [this] { guarded([this] { BtvVoedingClick(); }); });
+    connect(BtnGrasland, &QPushButton::clicked, this, [this] { guarded([this] { BtnGraslandClick(); }); });
+    connect(BtnOverig, &QPushButton::clicked, this, [this] { guarded([this] { BtnOverigClick(); }); });
+    connect(GrpDetail, &QButtonGroup::idClicked, this, [this] { GrpDetailClick(); });
+}
+
+void TFrmHoofdFormulier::CreateMenus()
+{
+    const auto item = [this](QMenu* menu, const QString& caption, const QString& hint, void (TFrmHoofdFormulier::*command)(),
+                             const QKeySequence& shortcut = {}) {
+        QAction* action = menu->addAction(caption);
+        action->setStatusTip(hint);
+        action->setShortcut(shortcut);
+        if (command)
+            connect(action, &QAction::triggered, this, [this, command] { guarded([this, command] { (this->*command)(); }); });
+        return action;
+    };
+
+    MitBestand = menuBar()->addMenu(QStringLiteral("&File"));
+    MitBestand->menuAction()->setStatusTip(QStringLiteral("Bestandsbeheer commando's (Nieuw, Openen, Opslaan, Afdrukken, enz)"));
+    item(MitBestand, QStringLiteral("&New..."), QStringLiteral("Nieuw bestand openen"), &TFrmHoofdFormulier::MitNieuwClick,
+         QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(MitBestand, QStringLiteral("&Open..."), QStringLiteral("Bestaand bestand openen"), &TFrmHoofdFormulier::MitOpenenClick,
+         QKeySequence(Qt::CTRL | Qt::Key_O));
+    item(MitBestand, QStringLiteral("&Save"), QStringLiteral("Bestand opslaan"), &TFrmHoofdFormulier::MitOpslaanClick,
+         QKeySequence(Qt::CTRL | Qt::Key_S));
+    item(MitBestand, QStringLiteral("S&ave as..."), QStringLiteral("Bestand opslaan onder een nieuwe naam"),
+         &TFrmHoofdFormulier::MitOpslaanalsClick);
+    item(MitBestand, QStringLiteral("&Send"), QString(), nullptr)->setVisible(false);
+    MitBestand->addSeparator();
+    item(MitBestand, QStringLiteral("Printer-&options..."), QStringLiteral("Printer instellingen wijzigingen"),
+         &TFrmHoofdFormulier::MitPrinterInstellingClick);
+    item(MitBestand, QStringLiteral("P&rintpreview"), QStringLiteral("Inhoud van het bestand als afdrukvoorbeeld op scherm tonen"),
+         &TFrmHoofdFormulier::MitAfdrukvoorbeeldClick);
+    item(MitBestand, QStringLiteral("&Print..."), QStringLiteral("Inhoud van het bestand afdrukken"),
+         &TFrmHoofdFormulier::MitAfdrukkenClick, QKeySequence(Qt::CTRL | Qt::Key_P));
+    MitBestand->addSeparator();
+    item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"), &TFrmHoofdFormulier::MitAfsluitenClick);
+
+    MitOpties = menuBar()->addMenu(QStringLiteral("&Options"));
+    item(MitOpties, QStringLiteral("&Checking version"), QString(), &TFrmHoofdFormulier::VersieControle1Click);
+
+    MitHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    MitHelp->menuAction()->setStatusTip(QStringLiteral("Toegang online help"));
+    item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    item(MitHelp, QStringLiteral("&Manual"), QString(), &TFrmHoofdFormulier::MitHandleidingClick);
+    item(MitHelp, QStringLiteral("&Product support"), QStringLiteral("Achtergrondinformatie bij het programma"),
+         &TFrmHoofdFormulier::MitProduktondersteuningClick);
+    MitProduktOndersteuningTonen = item(MitHelp, QStringLiteral("...&show at start program"),
+                                        QStringLiteral("Achtergrondinformatie tonen bij opstarten van het programma"),
+                                        &TFrmHoofdFormulier::MitProduktOndersteuningTonenClick);
+    MitProduktOndersteuningTonen->setCheckable(true);
+    MitProduktOndersteuningTonen->setChecked(true);
+    MitHelp->addSeparator();
+    item(MitHelp, QStringLiteral("&Information"), QStringLiteral("Informatie"), &TFrmHoofdFormulier::MitInfoClick);
+}
+
+void TFrmHoofdFormulier::CreateSpeedBar()
+{
+    PnlSpeedbar = new QWidget;
+    PnlSpeedbar->setFixedHeight(30);
+    const struct {
+        int x;
+        const char* name;
+        const char* icon;
+        const char* hint;
+        void (TFrmHoofdFormulier::*command)();
+    } buttons[] = {
+        {8, "BtnNieuw", ":/icons/new.png", "Nieuw|", &TFrmHoofdFormulier::MitNieuwClick},
+        {33, "BtnOpenen", ":/icons/open.png", "Openen|", &TFrmHoofdFormulier::MitOpenenClick},
+        {58, "BtnOpslaan", ":/icons/save.png", "Opslaan|", &TFrmHoofdFormulier::MitOpslaanClick},
+        {136, "BtnAfdrukvoorbeeld", ":/icons/preview.png", "Rekenen en afdrukvoorbeeld|",
+         &TFrmHoofdFormulier::MitAfdrukvoorbeeldClick},
+        {161, "BtnAfdrukken", ":/icons/print.png", "Afdrukken|", &TFrmHoofdFormulier::MitAfdrukkenClick},
+        {192, "BtnProduktOndersteuning", ":/icons/support.png", "Produktondersteuning",
+         &TFrmHoofdFormulier::MitProduktondersteuningClick},
+        {217, "BtnHandleiding", ":/icons/manual.png", "Handleiding", &TFrmHoofdFormulier::MitHandleidingClick},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(PnlSpeedbar);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.x, 2, 25, 25);
+        button->setIcon(QIcon(QString::fromLatin1(b.icon)));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        setHint(button, QString::fromLatin1(b.hint));
+        const auto command = b.command;
+        connect(button, &QToolButton::clicked, this, [this, command] { guarded([this, command] { (this->*command)(); }); });
+    }
+}
+
+void TFrmHoofdFormulier::SetStatusBarHeight(int height)
+{
+    PnlStatusBar->setFixedHeight(height);
+    PnlStatusBar->setVisible(height > 0);
+}
+
+void TFrmHoofdFormulier::BuildControlHints()
+{
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        setHint(box, items.join(QStringLiteral(" - ")));
+    }
+    for (TSpinEdit* edit : findChildren<TSpinEdit*>())
+        setHint(edit, QStringLiteral("Minimum: ") + limitText(edit, edit->minValue()) + QStringLiteral("  -  ")
+                          + QStringLiteral("Maximum: ") + limitText(edit, edit->maxValue()));
+}
+
+bool TFrmHoofdFormulier::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip && PnlStatusBar)
+        PnlStatusBar->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    if (event->type() == QEvent::WindowActivate)
+        // After the activation itself, so the modal window does not nest inside it.
+        QMetaObject::invokeMethod(this, [this] { guarded([this] { FormActivate(); }); }, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
+bool TFrmHoofdFormulier::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter moves on to the next control, as Tab does.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && widget->window() == this
+            && key->modifiers() == Qt::NoModifier) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFrmHoofdFormulier::UpdateCaption(const QString& fileName)
+{
+    QString caption = windowTitle();
+    const int dash = caption.indexOf(QStringLiteral(" - "));
+    if (dash >= 0)
+        caption.truncate(dash);
+    if (!fileName.isEmpty())
+        caption += QStringLiteral(" - ") + QFileInfo(fileName).fileName().toLower();
+    setWindowTitle(caption);
+}
+
+void TFrmHoofdFormulier::NewScenario()
+{
+    SetAllStandards();
+    ShowSheet(0);
+    FhmBestandHistorie->AddFile(FileName);
+    FileName.clear();
+    UpdateCaption(FileName);
+    Saved = false;
+}
+
+bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
+{
+    try {
+        LoadScenario(fileName);
+        return true;
+    } catch (const std::exception& error) {
+        ShowExceptionMessage(error, this);
+        return false;
+    }
+}
+
+void TFrmHoofdFormulier::MitNieuwClick()
+{
+    NewScenario();
+}
+
+void TFrmHoofdFormulier::MitOpenenClick()
+{
+    Dialogs::FileRequest request;
+    request.title = QStringLiteral("Openen");
+    request.filter = QStringLiteral("exc-bestand (*.mvz);;alle bestanden  (*.*) (*)");
+    request.defaultSuffix = QStringLiteral("mvz");
+    request.fileName = FileName;
+    const QString name = Dialogs::seam().fileName(this, request);
+    if (!name.isEmpty())
+        OpenScenario(name);
+}
+
+namespace {
+
+Dialogs::FileRequest saveRequest(const QString& current)
+{
+    Dialogs::FileRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Opslaan als");
+    request.filter = QStringLiteral("mvz-bestand (*.mvz)");
+    request.defaultSuffix = QStringLiteral("mvz");
+    request.fileName = current;
+    return request;
+}
+
+} // namespace
+
+void TFrmHoofdFormulier::MitOpslaanClick()
+{
+    if (!FileName.isEmpty()) {
+        SaveScenario(FileName);
+        return;
+    }
+    MitOpslaanalsClick();
+}
+
+void TFrmHoofdFormulier::MitOpslaanalsClick()
+{
+    const QString name = Dialogs::seam().fileName(this, saveRequest(FileName));
+    if (!name.isEmpty())
+        SaveScenario(name);
+}
+
+bool TFrmHoofdFormulier::AskToSave()
+{
+    if (Saved)
+        return true;
+    switch (Dialogs::showMessage(Dialogs::Kind::Confirmation, QStringLiteral("Save file ") + FileName + QStringLiteral(" ?"),
+                                 Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
+    case Dialogs::Yes:
+        guarded([this] { MitOpslaanClick(); });
+        break;
+    case Dialogs::No:
+        Saved = true;
+        break;
+    default:
+        break;
+    }
+    return Saved;
+}
+
+void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
+{
+    if (!AskToSave()) {
+        event->ignore();
+        return;
+    }
+    FhmBestandHistorie->AddFile(FileName);
+    TIniFile settings(SettingsFile());
+    FhmBestandHistorie->SaveToIni(settings, HistorySection);
+    event->accept();
+}
+
+void TFrmHoofdFormulier::MitAfsluitenClick()
+{
+    close();
+}
+
+void TFrmHoofdFormulier::MitPrinterInstellingClick()
+{
+    Dialogs::seam().printerSetup(this, ReportPrinter());
+}
+
+void TFrmHoofdFormulier::MitInfoClick()
+{
+    DlgNxInfoBox->ShowInfo();
+}
+
+void TFrmHoofdFormulier::VersieControle1Click()
+{
+    DlgNxInfoBox->CheckVersion(true);
+}
+
+void TFrmHoofdFormulier::Website1Click()
+{
+    DlgNxInfoBox->GotoWebsite();
+}
+
+void TFrmHoofdFormulier::SetHelpWindows(TFrmInfotxt* productSupport, TFrmHandleiding* manual)
+{
+    FrmInfotxt = productSupport;
+    FrmHandleiding = manual;
+    if (FrmInfotxt)
+        connect(FrmInfotxt, &TFrmInfotxt::showAtStartClicked, this, &TFrmHoofdFormulier::ChkProduktOndersteuningClick);
+}
+
+void TFrmHoofdFormulier::MitHandleidingClick()
+{
+    if (FrmHandleiding)
+        FrmHandleiding->exec();
+}
+
+void TFrmHoofdFormulier::MitProduktondersteuningClick()
+{
+    if (FrmInfotxt)
+        FrmInfotxt->exec();
+}
+
+void TFrmHoofdFormulier::MitProduktOndersteuningTonenClick()
+{
+    // The action has already inverted its check mark.
+    const bool show = MitProduktOndersteuningTonen->isChecked();
+    TIniFile(SettingsFile()).WriteBool(ProductSupportSection, ProductSupportKey, show);
+    if (FrmInfotxt)
+        FrmInfotxt->setShowAtStart(show);
+}
+
+void TFrmHoofdFormulier::ChkProduktOndersteuningClick(bool checked)
+{
+    TIniFile(SettingsFile()).WriteBool(ProductSupportSection, ProductSupportKey, checked);
+    MitProduktOndersteuningTonen->setChecked(checked);
+}
+
+void TFrmHoofdFormulier::FormActivate()
+{
+    if (!FrmInfotxt || FrmInfotxt->closedOnce() || FrmInfotxt->isVisible())
+        return;
+    const bool show = TIniFile(SettingsFile()).ReadBool(ProductSupportSection, ProductSupportKey, true);
+    FrmInfotxt->setShowAtStart(show);
+    MitProduktOndersteuningTonen->setChecked(show);
+    if (show)
+        FrmInfotxt->exec();
+}
+
+void TFrmHoofdFormulier::FhmBestandHistorieClick(const QString& bestandNaam)
+{
+    if (QFileInfo::exists(bestandNaam))
+        OpenScenario(bestandNaam);
+}
+
+void ShowExceptionMessage(const std::exception& error, QWidget* parent)
+{
+    Dialogs::showError(QString::fromUtf8(error.what()), parent);
+}
