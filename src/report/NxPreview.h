@@ -3,6 +3,7 @@
 // Calling order: BeginDoc, Execute, EndDoc.
 
 #include "PreviewCanvas.h"
+#include "PrintPreview.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class TPaperJob;
-class TPrintPreview;
 
 class TNxPreview : public QObject {
     Q_OBJECT
