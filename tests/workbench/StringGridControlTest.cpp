@@ -248,6 +248,8 @@ TEST_F(StringGridWindow, FocusLeftOnlyWhenAnotherControlOfTheWindowTakesTheFocus
     type("4");
     EXPECT_EQ(left.count(), 0);
 
+    // Another window taking the focus, as a message box does, neither counts as leaving
+    // nor ends the editing: typing goes on in the editor afterwards.
     QWidget dialog;
     auto* dialogEdit = new QLineEdit(&dialog);
     dialog.show();
@@ -255,13 +257,16 @@ TEST_F(StringGridWindow, FocusLeftOnlyWhenAnotherControlOfTheWindowTakesTheFocus
     dialogEdit->setFocus();
     ASSERT_TRUE(dialogEdit->hasFocus());
     EXPECT_EQ(left.count(), 0);
+    EXPECT_TRUE(grid->isEditingCell());
     dialog.hide();
     QApplication::setActiveWindow(&window);
+    type("5");
+    EXPECT_EQ(grid->cell(5, 4), "45");
 
     other->setFocus();
     EXPECT_EQ(left.count(), 1);
+    EXPECT_FALSE(grid->isEditingCell());
     EXPECT_EQ(grid->cell(2, 2), "3");
-    EXPECT_EQ(grid->cell(5, 4), "4");
 }
 
 TEST_F(StringGridWindow, TabInTheEditorLeavesTheGrid)

@@ -1,12 +1,15 @@
 #include "StringGrid.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include <memory>
 
 // The in-place editor: a plain line edit whose every user edit goes straight to the cell.
 class TStringGridDelegate : public QStyledItemDelegate {
@@ -48,6 +51,13 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        // A message box shown by a rule while the user types must not end the editing: the
+        // focus comes back to the editor, which goes on with the text the rule left.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return false;
+        }
         // Tab leaves the grid, as it does when no editor is open, rather than editing the next cell.
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -122,14 +132,14 @@ TStringGrid::TStringGrid(int columns, int rows, int fixedColumns, int fixedRows,
     const QBrush headerBrush = palette().brush(QPalette::Button);
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < columns; ++col) {
-            auto* item = new QTableWidgetItem();
+            auto item = std::make_unique<QTableWidgetItem>();
             if (isFixed(col, row)) {
                 item->setFlags(Qt::ItemIsEnabled);
                 item->setBackground(headerBrush);
             } else {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
             }
-            setItem(row, col, item);
+            setItem(row, col, item.release());
         }
     }
     setDefaultColWidth(64);
