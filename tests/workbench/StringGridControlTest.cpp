@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -105,6 +106,22 @@ TEST(StringGrid, StartsWithoutSelectionWithFixedHeaderCellsAndFitsItsColumns)
     EXPECT_EQ(grid.cell(2, 3), "4.20");
     EXPECT_EQ(grid.item(3, 2)->text(), "4.20");  // column first
     EXPECT_EQ(grid.cell(9, 9), "");
+}
+
+TEST(StringGrid, AGridOfManyRowsKeepsItsWidthAndScrollsInASmallerWindow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new TStringGrid(12, 64, 1, 3);
+    grid->setDefaultColWidth(60);
+    grid->setRowHeights(16);
+    layout->addWidget(grid);
+    window.resize(900, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(grid->width(), 12 * 60 + 2 * grid->frameWidth());
+    EXPECT_LE(grid->height(), 300);
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
 }
 
 TEST_F(StringGridWindow, EveryKeystrokeIsWrittenToTheCellAndReported)

@@ -106,15 +106,14 @@ TStringGrid::TStringGrid(int columns, int rows, int fixedColumns, int fixedRows,
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setWordWrap(false);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as its columns; a grid of many rows may get less height and scroll.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setItemDelegate(new TStringGridDelegate(this));
 
     // The replacement selection model drops QTableWidget's own connections; restore them.

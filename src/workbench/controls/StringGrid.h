@@ -38,6 +38,7 @@ public:
     void setColWidth(int col, int px);
     void setDefaultColWidth(int px);
     void setRowHeights(int px);
+    // All columns and all rows; the grid is resized to it whenever a width or height changes.
     QSize sizeHint() const override;
 
     QString cell(int col, int row) const;
