@@ -226,9 +226,11 @@ bool TNxPreview::Execute()
                 break;
             drawSheet(page, page == fromPage_);
         }
-    } catch (...) {
-        cancelled_ = true;  // nothing of a failed job is printed
-        throw;
+    } catch (const std::exception& error) {
+        // Nothing of a failed job is printed.
+        cancelled_ = true;
+        query.hide();
+        Dialogs::showError(QString::fromStdString(error.what()), dialogParent());
     }
     return false;
 }
@@ -270,6 +272,7 @@ bool TNxPreview::PrintToFile(const QString& pdfPath)
     }
     const QPrinter::OutputFormat oldFormat = printer_.outputFormat();
     const QString oldFileName = printer_.outputFileName();
+    const QString oldPrinterName = printer_.printerName();
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(pdfPath);
 
@@ -291,7 +294,13 @@ bool TNxPreview::PrintToFile(const QString& pdfPath)
     }
     disposePrint();
 
-    printer_.setOutputFileName(oldFileName);
-    printer_.setOutputFormat(oldFormat);
+    // Back to the printer the user chose, not merely to the default one.
+    if (oldFormat == QPrinter::NativeFormat) {
+        printer_.setOutputFileName(QString());
+        printer_.setPrinterName(oldPrinterName);
+    } else {
+        printer_.setOutputFileName(oldFileName);
+        printer_.setOutputFormat(oldFormat);
+    }
     return written;
 }

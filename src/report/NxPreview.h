@@ -46,7 +46,7 @@ public:
     bool BeginDoc();
     // Preview: shows the window modally; true when it was left with "&Print".
     // Print: draws the pages of the chosen range; false. An error of the page handler ends
-    // the job (nothing is printed) and is passed on.
+    // the job, which EndDoc then drops, and is shown in an error box.
     bool Execute();
     // Ends the print job (sends it, or drops it when cancelled) or disposes of the preview.
     // False when the job could not be sent; the user has been told why.

@@ -282,7 +282,9 @@ TEST_F(NxPreviewTest, AFailingPageHandlerPrintsNothing)
     AnswerPrintDialog(true);
     preview.SetPreviewMode(false);
     ASSERT_TRUE(preview.BeginDoc());
-    EXPECT_THROW(preview.Execute(), EOverflow);
+    EXPECT_FALSE(preview.Execute());
+    EXPECT_EQ(pages, (QList<int>{1, 2}));
+    EXPECT_EQ(scope.seam.messageTexts(), QStringList{"Floating point overflow"});
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_TRUE(preview.EndDoc());
     EXPECT_FALSE(QFile::exists(pdf));
