@@ -41,13 +41,6 @@ public:
         model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
     }
 
-    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (m_grid->m_editor == editor)
-            m_grid->m_editor = nullptr;
-        QStyledItemDelegate::destroyEditor(editor, index);
-    }
-
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
@@ -219,6 +212,13 @@ void TStringGrid::setHint(const QString& hint)
     m_hint = hint;
     setToolTip(hint);
     setStatusTip(hint);
+}
+
+void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor == m_editor)
+        m_editor = nullptr;
+    QTableWidget::closeEditor(editor, hint);
 }
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
