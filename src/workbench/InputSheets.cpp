@@ -92,7 +92,8 @@ QWidget* TFrmHoofdFormulier::CreateHerdSheet()
 {
     auto* livestock = new QGroupBox(QStringLiteral("Livestock"));
     QFormLayout* form = formOf(livestock);
-    form->addRow(QStringLiteral("Number of cows (#)"), SpenKoe = integerEdit(1, 300));
+    // A real without decimals: its hint shows the limits as reals, and the file stores it as one.
+    form->addRow(QStringLiteral("Number of cows (#)"), SpenKoe = spinEdit(TSpinEdit::Float, 1, 300, 1, 0));
     form->addRow(QStringLiteral("Level of milkproduction (kg)"), SpeMelknivo = integerEdit(7000, 10000, 100));
     form->addRow(QStringLiteral("Percentage of heifers (%)"), SpePercPar1 = integerEdit(0, 100));
     form->addRow(QStringLiteral("Percentage of 2nd parity cows (%)"), SpePercPar2 = integerEdit(0, 100));

@@ -48,7 +48,7 @@ void setHint(QWidget* widget, const QString& hint)
 
 QString limitText(const TSpinEdit* edit, double value)
 {
-    return QString::fromStdString(FormatFloat(edit->decimals() > 0 && edit->valueType() == TSpinEdit::Float ? "0.0" : "0", value));
+    return QString::fromStdString(FormatFloat(edit->valueType() == TSpinEdit::Float ? "0.0" : "0", value));
 }
 
 } // namespace

@@ -1,0 +1,149 @@
+// The morvane program's command-line modes, run as a user runs them.
+
+#include "GoldenData.h"
+#include "ScenarioCodec.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finished {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Finished morvane(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MORVANE_BINARY), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+class CommandLine : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // The reference scenario with one item changed.
+    QString changedScenario(const QString& name, void (*change)(ScenarioFile&)) const
+    {
+        QFile in(QString::fromStdString(TestDataPath("standard.mvz")));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        ScenarioFileSink sink;
+        ReadScenario(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), sink);
+        change(sink.file);
+        const std::string written = WriteScenario(sink.file);
+        QFile out(path(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(written.data(), static_cast<qint64>(written.size()));
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+void expectGoldenResults(const JsonValue& printed)
+{
+    const JsonValue& golden = StandardGolden()["results"];
+    EXPECT_EQ(printed["error"].kind, JsonValue::Null);
+    for (const auto& [name, value] : golden.object) {
+        if (name == "error")
+            continue;
+        EXPECT_EQ(GoldenTexts(printed, name), GoldenTexts(golden, name)) << name;
+    }
+}
+
+TEST_F(CommandLine, CalcPrintsTheResultsOfTheStartUpState)
+{
+    const Finished run = morvane({"--calc"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    expectGoldenResults(ParseJson(run.out.toStdString()));
+}
+
+TEST_F(CommandLine, CalcLoadsEachFileAsTheOpenCommandDoes)
+{
+    const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));
+    Finished run = morvane({"--calc", standard});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    expectGoldenResults(ParseJson(run.out.toStdString()));
+
+    const QString paddock = changedScenario("paddock.mvz", [](ScenarioFile& f) { f.paddockSize = 4.6; });
+    run = morvane({"--calc", standard, paddock});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const JsonValue both = ParseJson(run.out.toStdString());
+    ASSERT_EQ(both.kind, JsonValue::Array);
+    ASSERT_EQ(both.size(), 2u);
+    expectGoldenResults(both[0]);
+    EXPECT_EQ(both[1]["arsam"][0][2].string, "4.6");
+}
+
+TEST_F(CommandLine, ASimulationErrorIsPrintedWithItsMessageAndStatusOne)
+{
+    const QString noNitrogen = changedScenario("nitrogen.mvz", [](ScenarioFile& f) { f.nitrogen = -1; });
+    const Finished run = morvane({"--calc", noNitrogen});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("Gestoorde bijgroei, onbekende jaargift: ")) << run.err.toStdString();
+    const JsonValue printed = ParseJson(run.out.toStdString());
+    EXPECT_EQ(printed["error"].string, "Gestoorde bijgroei, onbekende jaargift: ");
+    EXPECT_EQ(printed["arBiomass0"][0][0].string, "2300");
+}
+
+TEST_F(CommandLine, AnUnreadableFileIsReportedWithStatusTwo)
+{
+    QFile broken(path("broken.mvz"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x05\x01\x02", 3);
+    broken.close();
+
+    Finished run = morvane({"--calc", path("broken.mvz")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("Stream read error")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.trimmed().isEmpty());
+
+    run = morvane({"--calc", path("missing.mvz"), QString::fromStdString(TestDataPath("standard.mvz"))});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains("Cannot open file")) << run.err.toStdString();
+    const JsonValue printed = ParseJson(run.out.toStdString());
+    EXPECT_EQ(printed[0].kind, JsonValue::Null);
+    expectGoldenResults(printed[1]);
+}
+
+TEST_F(CommandLine, ReportWritesTheThreePagesAsPdf)
+{
+    const QString pdf = path("report.pdf");
+    const Finished run = morvane({"--report", QString::fromStdString(TestDataPath("standard.mvz")), pdf});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(content.count(QLatin1Char('\f')), 3);
+    for (const char* expected : {"Report Morvane", "Input Morvane", "Results Morvane", "Inputfile", "standard.mvz",
+                                 "Alt 1+2", "Number of grazing days", "Av. intake grazing",
+                                 "Average milkyield", "(kg dm/cow)", "Intake DM maize silage"})
+        EXPECT_TRUE(content.contains(QLatin1String(expected))) << expected;
+    // The summary rows of the reference situation, as the table shows them.
+    for (const char* row : {"4.0", "281", "1300", "13.4", "13.9", "12.5", "82", "4.20", "17.6", "26.3", "26.7", "25.6"})
+        EXPECT_TRUE(content.contains(QLatin1String(row))) << row;
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// A main window per test, shown offscreen, with helpers that act as the user does.
+
+#include "GoldenData.h"
+#include "Morvane_u.h"
+#include "ScriptedSeam.h"
+#include "SettingsFile.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+#include "uNxDayEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SetSettingsFileOverride(dir.filePath(QStringLiteral("morvane.ini")));
+        testSeam().clear();
+        window = std::make_unique<TFrmHoofdFormulier>();
+        w = window.get();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        SetSettingsFileOverride(QString());
+    }
+
+    void show()
+    {
+        w->show();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+
+    // The user clicks a sheet's tab.
+    void pickSheet(int index)
+    {
+        QTabBar* bar = w->TabMorvane->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    }
+
+    // Selects a field's text and types over it.
+    static void typeInto(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    // Clicks a cell and types into it, key by key, as the user would.
+    void typeInCell(TStringGrid* grid, int col, int row, const QString& text)
+    {
+        grid->scrollTo(grid->model()->index(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(row, col)).center());
+        for (const QChar c : text)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    // Steps through a drop-down list with the arrow keys to an entry.
+    static void choose(QComboBox* box, int index)
+    {
+        box->setFocus();
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > index)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+
+    QStringList cells(TStringGrid* grid, int row, int from, int to) const
+    {
+        QStringList texts;
+        for (int c = from; c <= to; ++c)
+            texts << grid->cell(c, row);
+        return texts;
+    }
+
+    QStringList column(TStringGrid* grid, int col, int from, int to) const
+    {
+        QStringList texts;
+        for (int r = from; r <= to; ++r)
+            texts << grid->cell(col, r);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFrmHoofdFormulier> window;
+    TFrmHoofdFormulier* w = nullptr;
+};
+
+// Every text of two result records that differ.
+inline std::vector<std::string> DifferencesFromGolden(const TMvUitvoer& results)
+{
+    std::vector<std::string> differences;
+    const JsonValue& golden = StandardGolden()["results"];
+    std::vector<std::string> names{"arsam"};
+    for (const TResultArray& a : ResultArrays)
+        names.push_back(a.Name);
+    for (const std::string& name : names) {
+        const auto want = GoldenTexts(golden, name);
+        const auto got = ResultTexts(results, name);
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t i = 0; i < want[s].size(); ++i)
+                if (got[s][i] != want[s][i])
+                    differences.push_back(name + "[" + std::to_string(s) + "][" + std::to_string(i) + "] " + got[s][i]
+                                          + " != " + want[s][i]);
+    }
+    return differences;
+}
