@@ -271,6 +271,7 @@ private:
     void guarded(Handler&& handler);
 
     std::unique_ptr<TBedrijf> Bedrijf;
+    std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;
 };
 

@@ -269,15 +269,26 @@ void TFrmHoofdFormulier::TabMorvaneChange(QObject* sender)
 
 void TFrmHoofdFormulier::FillResultTables()
 {
+    // Only the cells whose text changed are written: a refill is mostly the same texts.
+    const bool all = !shownResults_;
+    if (all)
+        shownResults_ = std::make_unique<TMvUitvoer>();
+    TMvUitvoer& shown = *shownResults_;
     for (int s = 0; s < 3; ++s) {
         TStringGrid* grid = detailGrid(s);
-        for (int h = 0; h <= MaxHalfDay; ++h)
-            for (int c = 1; c <= 11; ++c)
-                grid->setCell(c, h + 3, QString::fromStdString((LastResults.*DetailColumns[c - 1].texts)[s][h]));
+        for (int c = 1; c <= 11; ++c) {
+            const auto& texts = (LastResults.*DetailColumns[c - 1].texts)[s];
+            auto& shownTexts = (shown.*DetailColumns[c - 1].texts)[s];
+            for (int h = 0; h <= MaxHalfDay; ++h)
+                if (all || texts[h] != shownTexts[h])
+                    grid->setCell(c, h + 3, QString::fromStdString(texts[h]));
+        }
     }
     for (int c = 2; c <= 4; ++c)
         for (int row = 1; row <= 29; ++row)
-            GrdUitvoerSam->setCell(c, row, Blanks + QString::fromStdString(LastResults.arsam[c][row]));
+            if (all || LastResults.arsam[c][row] != shown.arsam[c][row])
+                GrdUitvoerSam->setCell(c, row, Blanks + QString::fromStdString(LastResults.arsam[c][row]));
+    shown = LastResults;
 }
 
 void TFrmHoofdFormulier::ResetAlternativeValues()

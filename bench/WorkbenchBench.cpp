@@ -1,0 +1,71 @@
+// The main window, offscreen: turning to the Output sheet, loading a scenario file (the batch
+// mode of --calc) and creating all windows of the program.
+
+#include "GoldenData.h"
+#include "Handleiding.h"
+#include "MVmemo.h"
+#include "Morvane_u.h"
+#include "Opstart.h"
+#include "ScriptedSeam.h"
+#include "StringGrid.h"
+
+#include <QApplication>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Each turn changes the reference (maize silage 0 or 1 kg), so the alternatives are reset and
+// the nested recalculations run as well.
+void BM_TurnToOutputSheet(benchmark::State& state)
+{
+    TFrmHoofdFormulier window;
+    bool more = false;
+    for (auto _ : state) {
+        window.ShowSheet(1);
+        more = !more;
+        window.GrdVoeders->setCell(1, 3, more ? QStringLiteral("1.0") : QStringLiteral("0.0"));
+        window.TabMorvane->setCurrentIndex(4);  // as the user picks the sheet
+    }
+}
+BENCHMARK(BM_TurnToOutputSheet)->Unit(benchmark::kMillisecond);
+
+void BM_LoadScenarioFile(benchmark::State& state)
+{
+    TFrmHoofdFormulier window;
+    const QString file = QString::fromStdString(TestDataPath("standard.mvz"));
+    for (auto _ : state)
+        window.LoadScenario(file);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoadScenarioFile)->Unit(benchmark::kMillisecond);
+
+void BM_CreateAllWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TFrmOpstart start;
+        TFrmHoofdFormulier main;
+        TFrmHandleiding manual(&main);
+        TFrmInfotxt support(&main);
+        benchmark::DoNotOptimize(&support);
+    }
+}
+BENCHMARK(BM_CreateAllWindows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ScriptedSeam seam;
+    Dialogs::setSeam(&seam);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
