@@ -1,5 +1,6 @@
 # Build settings: the program's identity texts and web addresses. No server exists for the
 # version check yet, so its address is empty by default (the quiet check at start-up is then skipped).
+set(MORVANE_APP_ID "org.example.morvane" CACHE STRING "Desktop application id (reverse domain name)")
 set(MORVANE_VERSION_STRING "Morvane 2011.00 - 16 augustus 2011" CACHE STRING "Product name, version and release date")
 set(MORVANE_WEB_ADDRESS "www.example.org/morvane" CACHE STRING "Project web site, without scheme")
 set(MORVANE_DOWNLOAD_ADDRESS "downloads.example.org/software/morvane" CACHE STRING "Download page, without scheme")

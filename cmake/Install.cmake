@@ -4,7 +4,6 @@
 #   cd <build> && cpack -G DEB                 a Debian package of the same
 include(GNUInstallDirs)
 
-set(MORVANE_APP_ID "org.example.morvane" CACHE STRING "Desktop application id (reverse domain name)")
 
 # Release version and date for the AppStream data, from the version string
 # "<name> <version> - <day> <month> <year>" (month names in Dutch or English).

@@ -26,29 +26,41 @@ void RouteModelMessages()
     SetModelMessageHandler([](const std::string& message) { Dialogs::showError(QString::fromStdString(message)); });
 }
 
+TDesktop::TDesktop(const QStringList& arguments)
+{
+    FrmOpstart = std::make_unique<TFrmOpstart>();
+    FrmOpstart->show();
+    QApplication::processEvents();
+    FrmHoofdFormulier = std::make_unique<TFrmHoofdFormulier>();
+    FrmHandleiding = std::make_unique<TFrmHandleiding>(FrmHoofdFormulier.get());
+    FrmInfotxt = std::make_unique<TFrmInfotxt>(FrmHoofdFormulier.get());
+    FrmHoofdFormulier->SetHelpWindows(FrmInfotxt.get(), FrmHandleiding.get());
+    FrmOpstart->setProductSupportWindow(FrmInfotxt.get());
+
+    TFrmHoofdFormulier* main = FrmHoofdFormulier.get();
+    QObject::connect(FrmOpstart.get(), &TFrmOpstart::startRequested, main, [main] {
+        main->show();
+        main->raise();
+        main->activateWindow();
+    });
+    QObject::connect(FrmOpstart.get(), &TFrmOpstart::closedWithoutStart, qApp, &QApplication::quit);
+
+    if (!arguments.isEmpty() && QFileInfo(arguments.first()).isFile())
+        main->OpenScenario(arguments.first());
+}
+
+TDesktop::~TDesktop()
+{
+    // The help windows belong to the main window; release them before it goes.
+    FrmInfotxt.reset();
+    FrmHandleiding.reset();
+}
+
 int RunDesktop(const QStringList& arguments)
 {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(Pictures::ApplicationIcon)));
-
-    TFrmOpstart start;
-    start.show();
-    QApplication::processEvents();
-    TFrmHoofdFormulier main;
-    TFrmHandleiding manual(&main);
-    TFrmInfotxt support(&main);
-    main.SetHelpWindows(&support, &manual);
-    start.setProductSupportWindow(&support);
-
-    QObject::connect(&start, &TFrmOpstart::startRequested, &main, [&main] {
-        main.show();
-        main.raise();
-        main.activateWindow();
-    });
-    QObject::connect(&start, &TFrmOpstart::closedWithoutStart, qApp, &QApplication::quit);
-
-    if (!arguments.isEmpty() && QFileInfo(arguments.first()).isFile())
-        main.OpenScenario(arguments.first());
-
-    main.DlgNxInfoBox->CheckVersion(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
+    TDesktop desktop(arguments);
+    desktop.FrmHoofdFormulier->DlgNxInfoBox->CheckVersion(false);
     return QApplication::exec();
 }

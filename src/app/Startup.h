@@ -1,10 +1,32 @@
 #pragma once
+// Start-up of the desktop program: the windows in their order, the start window first.
 
 #include <QStringList>
+
+#include <memory>
+
+class TFrmHandleiding;
+class TFrmHoofdFormulier;
+class TFrmInfotxt;
+class TFrmOpstart;
 
 // Fixes the program's number and date formats (point decimals, "dd/MM/yyyy").
 void FixNumberFormats();
 // Model messages (unknown list texts) go to the error box of the dialog seam.
 void RouteModelMessages();
-// The desktop program: start window, main window, help windows, quiet version check, event loop.
+
+// The program's windows, created in order and wired together. The start window is shown at
+// once; OK on it shows the main window. A scenario named as the first argument is opened.
+class TDesktop {
+public:
+    explicit TDesktop(const QStringList& arguments);
+    ~TDesktop();
+
+    std::unique_ptr<TFrmOpstart> FrmOpstart;
+    std::unique_ptr<TFrmHoofdFormulier> FrmHoofdFormulier;
+    std::unique_ptr<TFrmHandleiding> FrmHandleiding;
+    std::unique_ptr<TFrmInfotxt> FrmInfotxt;
+};
+
+// The desktop program: TDesktop, the quiet version check, the event loop.
 int RunDesktop(const QStringList& arguments);

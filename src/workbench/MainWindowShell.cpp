@@ -64,6 +64,16 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     DlgNxInfoBox = new TNxInfoBox(this);
     DlgNxInfoBox->Versie = VersionText(QStringLiteral("V"));
     DlgNxInfoBox->Datum = VersionText(QStringLiteral("D"));
+    {
+        // The version check's server may be set in the settings file instead of the build.
+        const TIniFile settings(SettingsFile());
+        const QString section = QStringLiteral("VersieControle");
+        DlgNxInfoBox->VersieAdres = settings.ReadString(section, QStringLiteral("VersieAdres"), DlgNxInfoBox->VersieAdres);
+        DlgNxInfoBox->VersieFile = settings.ReadString(section, QStringLiteral("VersieFile"), DlgNxInfoBox->VersieFile);
+        DlgNxInfoBox->DownloadAdres =
+            settings.ReadString(section, QStringLiteral("DownloadAdres"), DlgNxInfoBox->DownloadAdres);
+        DlgNxInfoBox->TimeoutMs = settings.ReadInteger(section, QStringLiteral("TimeoutMs"), DlgNxInfoBox->TimeoutMs);
+    }
 
     CreateSheets();
     CreateMenus();
@@ -103,6 +113,7 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     SetUpResultTables();
     PlaceAlternativeControls();
     CbxGrafiek->setCurrentIndex(-1);
+    CbxGrafiek->setEditText(QStringLiteral("Select a graph"));
     SetStatusBarHeight(22);
     BuildControlHints();
     ProgramVersionNumber = ProgramVersionNumberOf(VersionText(QStringLiteral("VERSION")));

@@ -1,0 +1,133 @@
+// The desktop start-up: start window, main window and the product-support display rule.
+
+#include "GoldenData.h"
+#include "IniFile.h"
+#include "MVmemo.h"
+#include "Morvane_u.h"
+#include "Opstart.h"
+#include "ScriptedSeam.h"
+#include "SettingsFile.h"
+#include "Startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetSettingsFileOverride(settingsPath());
+        testSeam().clear();
+    }
+    void TearDown() override { SetSettingsFileOverride(QString()); }
+
+    QString settingsPath() const { return dir.filePath(QStringLiteral("morvane.ini")); }
+
+    // Closes the modal windows that open during `action` and returns their classes.
+    static QStringList closingModals(const std::function<void()>& action)
+    {
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&seen] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        poll.start();
+        action();
+        QTest::qWait(300);  // the activation that shows the window comes after the call
+        return seen;
+    }
+
+    // OK on the start window, then whatever the main window's activation brings.
+    static QStringList start(TDesktop& desktop)
+    {
+        return closingModals([&] {
+            desktop.FrmOpstart->BitBtn1Click();
+            QApplication::setActiveWindow(desktop.FrmHoofdFormulier.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(desktop.FrmHoofdFormulier.get()));
+        });
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Desktop, TheStartWindowLeadsToTheMainWindowOnTheHerdSheet)
+{
+    TDesktop desktop({});
+    EXPECT_TRUE(desktop.FrmOpstart->isVisible());
+    EXPECT_FALSE(desktop.FrmHoofdFormulier->isVisible());
+    const auto* version = desktop.FrmOpstart->findChild<QLabel*>(QStringLiteral("LblVersie"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), "version 2011.00 - 16 augustus 2011");
+    start(desktop);
+    EXPECT_FALSE(desktop.FrmOpstart->isVisible());
+    EXPECT_TRUE(desktop.FrmHoofdFormulier->isVisible());
+    EXPECT_EQ(desktop.FrmHoofdFormulier->TabMorvane->currentIndex(), 0);
+    EXPECT_EQ(desktop.FrmHoofdFormulier->LastInput, StandardInput());
+}
+
+TEST_F(Desktop, ProductSupportIsShownOnceAfterStartUp)
+{
+    TDesktop desktop({});
+    EXPECT_EQ(start(desktop), QStringList({"TFrmInfotxt"}));
+    EXPECT_TRUE(desktop.FrmInfotxt->closedOnce());
+    // Later activations leave it closed.
+    EXPECT_TRUE(closingModals([&] {
+                    desktop.FrmHoofdFormulier->activateWindow();
+                    QTest::qWait(50);
+                }).isEmpty());
+}
+
+TEST_F(Desktop, TheSettingDecidesAndStaysInStepWithMenuAndCheckBox)
+{
+    TIniFile(settingsPath()).WriteBool("Gebruik", "ProduktOndersteuning", false);
+    TDesktop desktop({});
+    EXPECT_TRUE(start(desktop).isEmpty());
+    TFrmHoofdFormulier& main = *desktop.FrmHoofdFormulier;
+    EXPECT_FALSE(main.MitProduktOndersteuningTonen->isChecked());
+    EXPECT_FALSE(desktop.FrmInfotxt->showAtStart());
+
+    main.MitProduktOndersteuningTonen->trigger();
+    EXPECT_TRUE(TIniFile(settingsPath()).ReadBool("Gebruik", "ProduktOndersteuning", false));
+    EXPECT_TRUE(desktop.FrmInfotxt->showAtStart());
+
+    desktop.FrmInfotxt->findChild<QCheckBox*>()->click();
+    EXPECT_FALSE(TIniFile(settingsPath()).ReadBool("Gebruik", "ProduktOndersteuning", true));
+    EXPECT_FALSE(main.MitProduktOndersteuningTonen->isChecked());
+}
+
+TEST_F(Desktop, ProductSupportOpenedFromTheStartWindowIsNotShownAgain)
+{
+    TDesktop desktop({});
+    EXPECT_EQ(closingModals([&] { desktop.FrmOpstart->SttInfoClick(); }), QStringList({"TFrmInfotxt"}));
+    EXPECT_TRUE(start(desktop).isEmpty());
+}
+
+TEST_F(Desktop, AScenarioNamedOnTheCommandLineIsOpened)
+{
+    const QString file = dir.filePath(QStringLiteral("Weide1.MVZ"));
+    QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), file);
+    TIniFile(settingsPath()).WriteBool("Gebruik", "ProduktOndersteuning", false);
+    TDesktop desktop({file});
+    start(desktop);
+    EXPECT_EQ(desktop.FrmHoofdFormulier->TabMorvane->currentIndex(), 4);
+    EXPECT_EQ(desktop.FrmHoofdFormulier->windowTitle(), "Morvane - weide1.mvz");
+
+    TDesktop none({dir.filePath(QStringLiteral("nothing.mvz"))});
+    EXPECT_EQ(none.FrmHoofdFormulier->windowTitle(), "Morvane");
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "WorkbenchFixture.h"
+
+#include "IniFile.h"
+#include "uNxInfobox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QStatusTipEvent>
+#include <QMenu>
+
+namespace {
+
+class Shell : public WorkbenchTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchTest::SetUp();
+        show();
+        QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), path("Weide1.MVZ"));
+        QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), path("weide2.mvz"));
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList fileMenu() const
+    {
+        QStringList captions;
+        for (QAction* action : w->MitBestand->actions())
+            captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return captions;
+    }
+    void openByMenu(const QString& file)
+    {
+        testSeam().fileNames.push_back(file);
+        w->MitOpenenClick();
+    }
+};
+
+TEST_F(Shell, TheCloseQuestionAndItsThreeAnswers)
+{
+    testSeam().answers = {Dialogs::Cancel};
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(testSeam().messages.size(), 1);
+    EXPECT_EQ(testSeam().messages[0].text, "Save file  ?");
+    EXPECT_EQ(testSeam().messages[0].buttons, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
+    EXPECT_TRUE(w->isVisible());
+
+    // Yes with a cancelled save dialog keeps the window open.
+    testSeam().answers = {Dialogs::Yes};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(testSeam().fileRequests.size(), 1);
+    EXPECT_EQ(testSeam().fileRequests[0].title, "Opslaan als");
+
+    testSeam().answers = {Dialogs::Yes};
+    testSeam().fileNames = {path("closing.mvz")};
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(QFile::exists(path("closing.mvz")));
+}
+
+TEST_F(Shell, NoClosesWithoutSavingAndASavedScenarioIsNotAskedFor)
+{
+    testSeam().answers = {Dialogs::No};
+    EXPECT_TRUE(w->close());
+    show();
+    w->SaveScenario(path("saved.mvz"));
+    w->SpenKoe->setValue(80);  // later edits do not bring the question back
+    testSeam().clear();
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(testSeam().messages.isEmpty());
+}
+
+TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
+{
+    openByMenu(path("Weide1.MVZ"));
+    const Dialogs::FileRequest& open = testSeam().fileRequests.last();
+    EXPECT_EQ(open.title, "Openen");
+    EXPECT_EQ(open.defaultSuffix, "mvz");
+    EXPECT_TRUE(open.filter.startsWith("exc-bestand (*.mvz)"));
+    EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
+    EXPECT_EQ(w->TabMorvane->currentIndex(), 4);
+    EXPECT_FALSE(w->Saved);  // opening does not count as saving
+
+    openByMenu(path("weide2.mvz"));
+    EXPECT_EQ(w->windowTitle(), "Morvane - weide2.mvz");
+
+    // Save writes to the current file without asking.
+    QFile::remove(path("weide2.mvz"));
+    const int requests = testSeam().fileRequests.size();
+    w->MitOpslaanClick();
+    EXPECT_EQ(testSeam().fileRequests.size(), requests);
+    EXPECT_TRUE(QFile::exists(path("weide2.mvz")));
+
+    // New asks nothing, forgets the name, and the next Save asks for one.
+    testSeam().clear();
+    w->MitNieuwClick();
+    EXPECT_TRUE(testSeam().messages.isEmpty());
+    EXPECT_EQ(w->windowTitle(), "Morvane");
+    EXPECT_EQ(w->TabMorvane->currentIndex(), 0);
+    EXPECT_TRUE(w->FileName.isEmpty());
+    w->MitOpslaanClick();
+    EXPECT_EQ(testSeam().fileRequests.size(), 1);
+
+    // Save as proposes the current name; a cancelled dialog changes nothing.
+    w->SaveScenario(path("third.mvz"));
+    w->MitOpslaanalsClick();
+    EXPECT_EQ(testSeam().fileRequests.last().fileName, path("third.mvz"));
+    EXPECT_EQ(w->FileName, path("third.mvz"));
+}
+
+TEST_F(Shell, RecentFilesSitBetweenPreviewAndPrintAndAreWrittenOnClose)
+{
+    openByMenu(path("Weide1.MVZ"));
+    openByMenu(path("weide2.mvz"));
+    EXPECT_EQ(fileMenu().mid(7, 4), QStringList({"P&rintpreview", "-", "&1 weide1.mvz", "-"}));
+    EXPECT_EQ(fileMenu().at(11), "&Print...");
+
+    w->MitBestand->actions().at(9)->trigger();  // the recent file
+    EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
+    EXPECT_EQ(fileMenu().at(9), "&1 weide2.mvz");
+
+    testSeam().answers = {Dialogs::No};
+    ASSERT_TRUE(w->close());
+    TIniFile settings(dir.filePath(QStringLiteral("morvane.ini")));
+    EXPECT_EQ(settings.ReadInteger("BestandHistorie", "FileHistCount", 0), 2);
+    EXPECT_EQ(settings.ReadString("BestandHistorie", "FileHistItem0", ""), path("Weide1.MVZ"));
+}
+
+TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
+{
+    EXPECT_EQ(fileMenu(), QStringList({"&New...", "&Open...", "&Save", "S&ave as...", "&Send", "-", "Printer-&options...",
+                                       "P&rintpreview", "&Print...", "-", "&Close"}));
+    EXPECT_FALSE(w->MitBestand->actions().at(4)->isVisible());
+    EXPECT_EQ(w->MitBestand->actions().at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(w->MitBestand->actions().at(0)->statusTip(), "Nieuw bestand openen");
+    EXPECT_TRUE(w->MitProduktOndersteuningTonen->isChecked());
+    auto* preview = w->PnlSpeedbar->findChild<QWidget*>("BtnAfdrukvoorbeeld");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->toolTip(), "Rekenen en afdrukvoorbeeld");
+    EXPECT_EQ(preview->geometry(), QRect(136, 2, 25, 25));
+}
+
+TEST_F(Shell, TheStatusBarShowsHintsAndEnterMovesOn)
+{
+    EXPECT_EQ(w->PnlStatusBar->height(), 0);  // hidden after start-up, until a sheet is picked
+    pickSheet(1);
+    pickSheet(0);
+    QStatusTipEvent tip(w->SpenKoe->statusTip());
+    QApplication::sendEvent(w->SpenKoe, &tip);
+    EXPECT_EQ(w->PnlStatusBar->text(), "Minimum: 1.0  -  Maximum: 300.0");
+    EXPECT_EQ(w->PnlStatusBar->height(), 22);
+
+    w->SpenKoe->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w->SpeMelknivo);
+}
+
+TEST_F(Shell, SettingsMayNameTheVersionServer)
+{
+    TIniFile(dir.filePath(QStringLiteral("morvane.ini")))
+        .WriteString(QStringLiteral("VersieControle"), QStringLiteral("VersieAdres"), QStringLiteral("127.0.0.1:9/x"));
+    TFrmHoofdFormulier other;
+    EXPECT_EQ(other.DlgNxInfoBox->VersieAdres, "127.0.0.1:9/x");
+    EXPECT_EQ(other.DlgNxInfoBox->Versie, "2011.00");
+    EXPECT_EQ(other.DlgNxInfoBox->Datum, "16 augustus 2011");
+}
+
+} // namespace
