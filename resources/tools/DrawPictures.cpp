@@ -133,8 +133,10 @@ QImage instituteBanner()
     p.setPen(Qt::NoPen);
     p.setBrush(Palette::GrassLight);
     p.drawPath(wave);
-    drawMark(p, QRectF(28, 28, 92, 92));
-    drawText(p, QRectF(148, 14, 640, 100), QStringLiteral("the Morvane project"), fittingFont(QStringLiteral("the Morvane project"), 620, 62),
+    // The report's page header puts the banner at a place where only its left 700 or so
+    // pixels fit on an A4 sheet: the mark and the name stay inside them.
+    drawMark(p, QRectF(24, 30, 88, 88));
+    drawText(p, QRectF(134, 14, 540, 100), QStringLiteral("the Morvane project"), fittingFont(QStringLiteral("the Morvane project"), 530, 62),
              Palette::Cream, Qt::AlignLeft | Qt::AlignVCenter);
     drawCow(p, QPointF(845, 126), 112, true, false);
     drawCow(p, QPointF(1012, 118), 100, false, true);
