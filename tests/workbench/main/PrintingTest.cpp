@@ -1,0 +1,81 @@
+#include "WorkbenchFixture.h"
+
+#include "NxPreview.h"
+#include "PrintPreview.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+class Printing : public WorkbenchTest {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // The print dialog answered with "Print to File (PDF)".
+    void printToFile(const QString& pdf, int from = 0, int to = 0)
+    {
+        testSeam().printAnswers.push_back([pdf, from, to](QPrinter& printer, Dialogs::PrintRange& range) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            range.allPages = from == 0;
+            range.fromPage = from;
+            range.toPage = to;
+            return true;
+        });
+    }
+};
+
+TEST_F(Printing, PrintAsksForPrinterAndRangeAndPrintsTheReport)
+{
+    printToFile(path("all.pdf"));
+    w->MitAfdrukkenClick();
+    ASSERT_EQ(testSeam().printRequests.size(), 1);
+    EXPECT_EQ(testSeam().printRequests[0].minPage, 1);
+    EXPECT_EQ(testSeam().printRequests[0].maxPage, 3);
+    QFile all(path("all.pdf"));
+    ASSERT_TRUE(all.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(all.read(5) == "%PDF-");
+
+    printToFile(path("two.pdf"), 2, 9);
+    w->MitAfdrukkenClick();
+    EXPECT_EQ(w->PrintPreview().FromPage(), 2);
+    EXPECT_EQ(w->PrintPreview().ToPage(), 3);
+    EXPECT_TRUE(QFile::exists(path("two.pdf")));
+
+    // A cancelled dialog prints nothing.
+    w->MitAfdrukkenClick();
+    EXPECT_EQ(testSeam().printRequests.size(), 3);
+    EXPECT_TRUE(testSeam().messages.isEmpty()) << testSeam().messageTexts().join('\n').toStdString();
+}
+
+TEST_F(Printing, PreviewShowsThePagesAndItsPrintButtonLeadsToPrinting)
+{
+    show();
+    QString label;
+    QTimer::singleShot(100, [&label] {
+        auto* preview = qobject_cast<TPrintPreview*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        preview->BtnNext->click();
+        label = preview->LblPage->text();
+        preview->bPrint->click();
+    });
+    printToFile(path("from-preview.pdf"));
+    w->MitAfdrukvoorbeeldClick();
+    EXPECT_EQ(label, "Voorbeeld: Pagina 2 van 3");
+    EXPECT_EQ(testSeam().printRequests.size(), 1);
+    EXPECT_TRUE(QFile::exists(path("from-preview.pdf")));
+}
+
+TEST_F(Printing, ALandscapePrinterIsTurnedWithAWarning)
+{
+    w->ReportPrinter().setPageOrientation(QPageLayout::Landscape);
+    ASSERT_TRUE(w->PrintReportToFile(path("turned.pdf")));
+    EXPECT_EQ(w->ReportPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Printer orientation was landscape, \n\nbut will be changed to Portrait"}));
+    EXPECT_TRUE(w->TabMorvane->isEnabled());
+}
+
+} // namespace
