@@ -2,6 +2,7 @@
 add_executable(controls_tests
     ${CMAKE_CURRENT_LIST_DIR}/SpinEditControlTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StringGridControlTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StringGridFrozenTest.cpp
 )
 target_link_libraries(controls_tests PRIVATE morvane_controls morvane_qttestmain GTest::gtest)
 gtest_discover_tests(controls_tests DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

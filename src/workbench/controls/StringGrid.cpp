@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "FrozenHeaderView.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -7,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -68,6 +71,19 @@ private:
     TStringGrid* m_grid;
 };
 
+namespace {
+
+// Scrolls back until covered() (how much of a cell lies under the frozen header cells) is 0
+// or the start is reached.
+template <typename Covered>
+void uncover(QScrollBar* bar, QAbstractItemView::ScrollMode mode, Covered covered)
+{
+    for (int hidden = covered(); hidden > 0 && bar->value() > bar->minimum(); hidden = covered())
+        bar->setValue(bar->value() - (mode == QAbstractItemView::ScrollPerPixel ? hidden : 1));
+}
+
+} // namespace
+
 // Announces a new current cell before it becomes current, and keeps the current cell out of
 // the fixed header cells.
 class TStringGridSelection : public QItemSelectionModel {
@@ -108,6 +124,16 @@ TStringGrid::TStringGrid(int columns, int rows, int fixedColumns, int fixedRows,
     // As wide as its columns; a grid of many rows may get less height and scroll.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setItemDelegate(new TStringGridDelegate(this));
+
+    // Created after the viewport, so they lie on top of it; the corner on top of both strips.
+    if (fixedRows > 0)
+        m_frozen << new TFrozenHeaderView(this, Qt::Horizontal);
+    if (fixedColumns > 0)
+        m_frozen << new TFrozenHeaderView(this, Qt::Vertical);
+    if (fixedRows > 0 && fixedColumns > 0)
+        m_frozen << new TFrozenHeaderView(this, {});
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TStringGrid::layoutFrozenHeaders);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, &TStringGrid::layoutFrozenHeaders);
 
     // The replacement selection model drops QTableWidget's own connections; restore them.
     QItemSelectionModel* previous = selectionModel();
@@ -179,6 +205,79 @@ void TStringGrid::fitSize()
     resize(sizeHint());
 }
 
+void TStringGrid::fitColumnsToContents(int padding)
+{
+    ensurePolished();
+    const QFontMetrics gridMetrics(font());
+    for (int col = 0; col < columnCount(); ++col) {
+        int needed = 0;
+        for (int row = 0; row < rowCount(); ++row) {
+            const QModelIndex index = model()->index(row, col);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant cellFont = index.data(Qt::FontRole);
+            const int advance = cellFont.isValid() ? QFontMetrics(cellFont.value<QFont>()).horizontalAdvance(text)
+                                                   : gridMetrics.horizontalAdvance(text);
+            needed = qMax(needed, advance + padding);
+        }
+        if (needed > columnWidth(col))
+            setColumnWidth(col, needed);
+    }
+    fitSize();
+}
+
+int TStringGrid::frozenHeight() const
+{
+    int height = 0;
+    for (int row = 0; row < qMin(m_fixedRows, rowCount()); ++row)
+        height += rowHeight(row);
+    return height;
+}
+
+int TStringGrid::frozenWidth() const
+{
+    int width = 0;
+    for (int col = 0; col < qMin(m_fixedColumns, columnCount()); ++col)
+        width += columnWidth(col);
+    return width;
+}
+
+void TStringGrid::layoutFrozenHeaders()
+{
+    const QRect area = viewport()->geometry();
+    const int height = qMin(frozenHeight(), area.height());
+    const int width = qMin(frozenWidth(), area.width());
+    for (TFrozenHeaderView* view : std::as_const(m_frozen)) {
+        if (view->scrollsWith() == Qt::Horizontal)
+            view->setGeometry(area.x(), area.y(), area.width(), height);
+        else if (view->scrollsWith() == Qt::Vertical)
+            view->setGeometry(area.x(), area.y(), width, area.height());
+        else
+            view->setGeometry(area.x(), area.y(), width, height);
+        view->followScrolling();
+    }
+}
+
+void TStringGrid::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    layoutFrozenHeaders();
+}
+
+void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    if (index.row() >= m_fixedRows)
+        uncover(verticalScrollBar(), verticalScrollMode(),
+                [&] { return frozenHeight() - rowViewportPosition(index.row()); });
+    if (index.column() >= m_fixedColumns)
+        uncover(horizontalScrollBar(), horizontalScrollMode(),
+                [&] { return frozenWidth() - columnViewportPosition(index.column()); });
+}
+
 QString TStringGrid::cell(int col, int row) const
 {
     const QTableWidgetItem* cellItem = item(row, col);
@@ -225,7 +324,12 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
 {
     if (!m_editing || !index.isValid() || isFixed(index.column(), index.row()))
         return false;
-    return QTableWidget::edit(index, trigger, event);
+    if (!QTableWidget::edit(index, trigger, event))
+        return false;
+    // The cell may have been scrolled under the header cells: the editor must not open there.
+    if (m_editor && m_editorIndex == index)
+        scrollTo(index);
+    return true;
 }
 
 void TStringGrid::keyboardSearch(const QString&)

@@ -1,6 +1,8 @@
 #pragma once
 // A grid of texts with fixed header rows and columns. Cells are addressed column first.
 // The header cells are ordinary cells in a header colour: never selectable nor editable.
+// They are frozen: the header rows stay at the top and the header columns at the left while
+// the other cells scroll beneath them.
 // Every keystroke in a cell editor is written to the cell at once and reported, so the
 // input rules can run (and rewrite the cell) while the user types.
 
@@ -8,6 +10,7 @@
 #include <QTableWidget>
 
 class QLineEdit;
+class TFrozenHeaderView;
 
 // The grid's number, which the shared handlers use to tell the grids apart. It reads as a
 // plain int member (grid->tag = 2, switch (grid->tag)) and as a getter (grid->tag()).
@@ -38,7 +41,11 @@ public:
     void setColWidth(int col, int px);
     void setDefaultColWidth(int px);
     void setRowHeights(int px);
+    // Widens every column whose widest text (in its cell's font) plus padding does not fit;
+    // never narrows one.
+    void fitColumnsToContents(int padding = 10);
     // All columns and all rows; the grid is resized to it whenever a width or height changes.
+    // The owner may give it less height: the data rows then scroll beneath the header rows.
     QSize sizeHint() const override;
 
     QString cell(int col, int row) const;
@@ -59,6 +66,9 @@ public:
     void setHint(const QString& hint);
     QString hint() const { return m_hint; }
 
+    // Also brings a cell of the scrolling part out from under the frozen header cells.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // The user changed the text of a cell; the cell already holds it.
     void cellEdited(int col, int row, const QString& text);
@@ -72,6 +82,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
 
 private:
     friend class TStringGridDelegate;
@@ -84,6 +95,10 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     bool contains(const QWidget* widget) const;
     void fitSize();
+    // Height of the header rows and width of the header columns.
+    int frozenHeight() const;
+    int frozenWidth() const;
+    void layoutFrozenHeaders();
 
     int m_fixedColumns;
     int m_fixedRows;
@@ -92,4 +107,6 @@ private:
     QString m_hint;
     QPointer<QLineEdit> m_editor;
     QPersistentModelIndex m_editorIndex;
+    // Header rows, header columns, then the corner on top of both; only those that exist.
+    QList<TFrozenHeaderView*> m_frozen;
 };

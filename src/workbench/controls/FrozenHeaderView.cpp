@@ -1,0 +1,113 @@
+#include "FrozenHeaderView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+// The scroll bar moves the view through its own header offset; when the two views' ranges
+// differ for a moment (one of them not yet laid out) the offset is taken over directly.
+void follow(QScrollBar* bar, QHeaderView* header, const QScrollBar* tableBar, const QHeaderView* tableHeader,
+            QWidget* viewport)
+{
+    bar->setValue(tableBar->value());
+    if (header->offset() != tableHeader->offset()) {
+        header->setOffset(tableHeader->offset());
+        viewport->update();
+    }
+}
+
+} // namespace
+
+TFrozenHeaderView::TFrozenHeaderView(QTableView* table, Qt::Orientations scrollsWith)
+    : QTableView(table), m_table(table), m_scrollsWith(scrollsWith)
+{
+    setModel(table->model());
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setAutoScroll(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setCornerButtonEnabled(false);
+    setShowGrid(table->showGrid());
+    setGridStyle(table->gridStyle());
+    setWordWrap(table->wordWrap());
+    setTextElideMode(table->textElideMode());
+    setAlternatingRowColors(table->alternatingRowColors());
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    copySectionSizes();
+
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int col, int, int width) { setColumnWidth(col, width); });
+    connect(table->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) { setRowHeight(row, height); });
+    // Both headers have their new sections by the time these arrive.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &TFrozenHeaderView::copySectionSizes);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, &TFrozenHeaderView::copySectionSizes);
+    for (const QScrollBar* bar : {table->horizontalScrollBar(), table->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &TFrozenHeaderView::followScrolling);
+        connect(bar, &QScrollBar::rangeChanged, this, &TFrozenHeaderView::followScrolling);
+    }
+}
+
+void TFrozenHeaderView::copySectionSizes()
+{
+    horizontalHeader()->setDefaultSectionSize(m_table->horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(m_table->verticalHeader()->defaultSectionSize());
+    for (int col = 0; col < m_table->horizontalHeader()->count(); ++col)
+        setColumnWidth(col, m_table->columnWidth(col));
+    for (int row = 0; row < m_table->verticalHeader()->count(); ++row)
+        setRowHeight(row, m_table->rowHeight(row));
+}
+
+void TFrozenHeaderView::followScrolling()
+{
+    setHorizontalScrollMode(m_table->horizontalScrollMode());
+    setVerticalScrollMode(m_table->verticalScrollMode());
+    if (m_scrollsWith & Qt::Horizontal)
+        follow(horizontalScrollBar(), horizontalHeader(), m_table->horizontalScrollBar(), m_table->horizontalHeader(),
+               viewport());
+    if (m_scrollsWith & Qt::Vertical)
+        follow(verticalScrollBar(), verticalHeader(), m_table->verticalScrollBar(), m_table->verticalHeader(),
+               viewport());
+}
+
+void TFrozenHeaderView::updateGeometries()
+{
+    // Laying out resets the offsets from this view's own scroll bars.
+    QTableView::updateGeometries();
+    followScrolling();
+}
+
+bool TFrozenHeaderView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_table->setFocus(Qt::MouseFocusReason);
+        [[fallthrough]];
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        event->accept();
+        return true;
+    case QEvent::Wheel: {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        QWheelEvent forwarded(m_table->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                              wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                              wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+        QApplication::sendEvent(m_table->viewport(), &forwarded);
+        event->setAccepted(forwarded.isAccepted());
+        return true;
+    }
+    default:
+        return QTableView::viewportEvent(event);
+    }
+}
