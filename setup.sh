@@ -9,11 +9,11 @@ shift || true
 
 packages=(
     build-essential cmake pkg-config git
-    qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxkbcommon-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     fonts-liberation fonts-dejavu-core
-    poppler-utils python3
+    poppler-utils python3 desktop-file-utils shared-mime-info appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -81,14 +81,7 @@ QWidget* TFrmHoofdFormulier::CreateGraphSheet()
     CbxGrafiek->setCurrentIndex(-1);
     CbxGrafiek->setEditText(QStringLiteral("Select a graph"));
     controls->addWidget(CbxGrafiek);
-    GrpGrafiek = new QButtonGroup(sheet);
-    int id = 0;
-    for (const char* item : {"Reference", "Alt 1", "Alt 1+2"}) {
-        auto* button = new QRadioButton(QString::fromLatin1(item));
-        GrpGrafiek->addButton(button, id++);
-        controls->addWidget(button);
-    }
-    GrpGrafiek->button(0)->setChecked(true);
+    GrpGrafiek = SituationChoice(sheet, controls);
     controls->addStretch();
     layout->addLayout(controls);
 

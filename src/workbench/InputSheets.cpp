@@ -261,6 +261,7 @@ void TFrmHoofdFormulier::SetUpInputGrids()
     GrdGras->setCell(0, 2, QStringLiteral("Grass"));
 
     for (TStringGrid* grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras}) {
+        grid->fitColumnsToContents();
         grid->setRowHeights(22);
         grid->setEditing(true);
         grid->clearSelectionAndCurrent();

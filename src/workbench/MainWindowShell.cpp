@@ -56,8 +56,9 @@ QString limitText(const TSpinEdit* edit, double value)
 TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Morvane"));
+    // A plain 12-pixel sans: the sheets were designed for a small fixed-size font.
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    font.setPixelSize(12);
     setFont(font);
 
     Bedrijf = std::make_unique<TBedrijf>();
@@ -127,7 +128,7 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     CbxAlt1Change(CbxAlt2);
     ShowSheet(0);
 
-    resize(std::max(804, sizeHint().width()), std::max(666 + menuBar()->sizeHint().height(), sizeHint().height()));
+    FitWindowToSheets();
 }
 
 TFrmHoofdFormulier::~TFrmHoofdFormulier()
@@ -279,6 +280,19 @@ void TFrmHoofdFormulier::CreateSpeedBar()
         const auto command = b.command;
         connect(button, &QToolButton::clicked, this, [this, command] { guarded([this, command] { (this->*command)(); }); });
     }
+}
+
+void TFrmHoofdFormulier::FitWindowToSheets()
+{
+    // The design size, or more when the system's fonts make a sheet larger: the sheets
+    // should not need the scroll bars.
+    QSize sheets(0, 0);
+    for (int i = 0; i < TabMorvane->count(); ++i)
+        sheets = sheets.expandedTo(TabMorvane->widget(i)->sizeHint()).expandedTo(TabMorvane->widget(i)->minimumSize());
+    const QSize tabs = TabMorvane->tabBar()->sizeHint();
+    const int width = std::max({804, sheets.width() + 8, tabs.width() + 8});
+    const int height = std::max(666, PnlSpeedbar->height() + tabs.height() + sheets.height() + 8 + 22);
+    resize(width, height + menuBar()->sizeHint().height());
 }
 
 void TFrmHoofdFormulier::SetStatusBarHeight(int height)

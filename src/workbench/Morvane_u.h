@@ -13,6 +13,7 @@
 #include <optional>
 
 class QAction;
+class QBoxLayout;
 class QButtonGroup;
 class QChartView;
 class QMenu;
@@ -63,6 +64,8 @@ public:
     void BtnGraslandClick();
     void BtnOverigClick();
     void SpeMelknivoChange();
+    // The grassland rules, in the order the standard values run them.
+    void RunGrasslandRules();
 
     // ---- Input rules (InputRules.cpp) ------------------------------------------------------
     void GrdSetEditText(TStringGrid* grid, int col, int row, const QString& text);
@@ -260,6 +263,7 @@ private:
     void ShowUsedAlternativeValues();
     void FillResultTables();
     void SetStatusBarHeight(int height);
+    void FitWindowToSheets();
 
     // Input rules.
     void ShowPreviousRotationFields();
@@ -274,6 +278,9 @@ private:
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;
 };
+
+// The three radio buttons "Reference", "Alt 1", "Alt 1+2" in a row, the first one chosen.
+QButtonGroup* SituationChoice(QWidget* owner, QBoxLayout* row);
 
 // The error box of an exception, as every event handler shows it.
 void ShowExceptionMessage(const std::exception& error, QWidget* parent = nullptr);

@@ -141,14 +141,7 @@ QWidget* TFrmHoofdFormulier::CreateDetailSheet()
     QWidget* sheet = whitePanel();
     auto* layout = new QVBoxLayout(sheet);
     auto* choice = new QHBoxLayout;
-    GrpDetail = new QButtonGroup(sheet);
-    int id = 0;
-    for (const char* item : {"Reference", "Alt 1", "Alt 1+2"}) {
-        auto* button = new QRadioButton(QString::fromLatin1(item));
-        GrpDetail->addButton(button, id++);
-        choice->addWidget(button);
-    }
-    GrpDetail->button(0)->setChecked(true);
+    GrpDetail = SituationChoice(sheet, choice);
     choice->addStretch();
     layout->addLayout(choice);
     PnlAnalyse = whitePanel();
@@ -161,6 +154,19 @@ QWidget* TFrmHoofdFormulier::CreateDetailSheet()
         stack->addWidget(grid);
     layout->addWidget(PnlAnalyse, 1);
     return sheet;
+}
+
+QButtonGroup* SituationChoice(QWidget* owner, QBoxLayout* row)
+{
+    auto* group = new QButtonGroup(owner);
+    int id = 0;
+    for (const char* item : {"Reference", "Alt 1", "Alt 1+2"}) {
+        auto* button = new QRadioButton(QString::fromLatin1(item));
+        group->addButton(button, id++);
+        row->addWidget(button);
+    }
+    group->button(0)->setChecked(true);
+    return group;
 }
 
 TStringGrid* TFrmHoofdFormulier::detailGrid(int situation) const
@@ -188,10 +194,18 @@ void TFrmHoofdFormulier::SetUpResultTables()
         GrdUitvoerSam->setCell(0, row.row, QString::fromLatin1(row.label));
         GrdUitvoerSam->setCell(1, row.row, QString::fromLatin1(row.unit));
     }
+    // The design widths, or wider where the texts need it; the columns of the alternatives
+    // also carry their lists above them.
+    GrdUitvoerSam->fitColumnsToContents();
+    const int listWidth = std::max(CbxAlt1->sizeHint().width(), CbxAlt2->sizeHint().width()) + 10;
+    for (int c : {3, 4})
+        if (GrdUitvoerSam->columnWidth(c) < listWidth)
+            GrdUitvoerSam->setColWidth(c, listWidth);
     int width = 8;
-    for (int w : SummaryWidths)
-        width += w;
+    for (int c = 0; c < 5; ++c)
+        width += GrdUitvoerSam->columnWidth(c);
     GrdUitvoerSam->setGeometry(SummaryLeft, SummaryTop, width, 30 * 16 + 4);
+    SheetUitvSam->setMinimumSize(SummaryLeft + width + 8, SummaryTop + GrdUitvoerSam->height() + 8);
     GrdUitvoerSam->clearSelectionAndCurrent();
 
     GrdUitvoerDet0->setDefaultColWidth(60);
@@ -203,9 +217,11 @@ void TFrmHoofdFormulier::SetUpResultTables()
     }
     for (int h = 0; h <= MaxHalfDay; ++h)
         GrdUitvoerDet0->setCell(0, h + 3, QStringLiteral("Day ") + QString::fromStdString(FormatFloat("0.0", h / 2.0)));
+    GrdUitvoerDet0->fitColumnsToContents();
     // The other two look the same and lie on top of it.
     for (TStringGrid* grid : {GrdUitvoerDet1, GrdUitvoerDet2}) {
-        grid->setDefaultColWidth(60);
+        for (int c = 0; c < 12; ++c)
+            grid->setColWidth(c, GrdUitvoerDet0->columnWidth(c));
         grid->setRowHeights(16);
         for (int c = 0; c < 12; ++c)
             for (int r = 0; r < 3; ++r)

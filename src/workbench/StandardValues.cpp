@@ -83,6 +83,11 @@ void TFrmHoofdFormulier::BtnGraslandClick()
     CbxZode->setCurrentIndex(1);
     CbxEngelsraai->setCurrentIndex(1);
     CbxJaargift->setCurrentIndex(2);
+    RunGrasslandRules();
+}
+
+void TFrmHoofdFormulier::RunGrasslandRules()
+{
     CbxVorigGebruikChange();
     CbxSysteemChange();
     CbxOntwateringChange();
@@ -115,10 +120,5 @@ void TFrmHoofdFormulier::SetAllStandards()
     UpdateAccessTime();
 
     SpeMelknivoChange();
-    CbxVorigGebruikChange();
-    CbxSysteemChange();
-    CbxOntwateringChange();
-    CbxEngelsraaiChange();
-    CbxdatumExit();
-    SpeGrasaanbodChange();
+    RunGrasslandRules();
 }

@@ -5,22 +5,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-namespace {
-
-// The scroll bar moves the view through its own header offset; when the two views' ranges
-// differ for a moment (one of them not yet laid out) the offset is taken over directly.
-void follow(QScrollBar* bar, QHeaderView* header, const QScrollBar* tableBar, const QHeaderView* tableHeader,
-            QWidget* viewport)
-{
-    bar->setValue(tableBar->value());
-    if (header->offset() != tableHeader->offset()) {
-        header->setOffset(tableHeader->offset());
-        viewport->update();
-    }
-}
-
-} // namespace
-
 TFrozenHeaderView::TFrozenHeaderView(QTableView* table, Qt::Orientations scrollsWith)
     : QTableView(table), m_table(table), m_scrollsWith(scrollsWith)
 {
@@ -72,17 +56,17 @@ void TFrozenHeaderView::followScrolling()
 {
     setHorizontalScrollMode(m_table->horizontalScrollMode());
     setVerticalScrollMode(m_table->verticalScrollMode());
+    // Same modes, same viewport length along the followed axis: the same value gives the same offset.
     if (m_scrollsWith & Qt::Horizontal)
-        follow(horizontalScrollBar(), horizontalHeader(), m_table->horizontalScrollBar(), m_table->horizontalHeader(),
-               viewport());
+        horizontalScrollBar()->setValue(m_table->horizontalScrollBar()->value());
     if (m_scrollsWith & Qt::Vertical)
-        follow(verticalScrollBar(), verticalHeader(), m_table->verticalScrollBar(), m_table->verticalHeader(),
-               viewport());
+        verticalScrollBar()->setValue(m_table->verticalScrollBar()->value());
 }
 
 void TFrozenHeaderView::updateGeometries()
 {
-    // Laying out resets the offsets from this view's own scroll bars.
+    // The table's position may have come while this view's range was out of date (hidden,
+    // not yet resized) and been cut off.
     QTableView::updateGeometries();
     followScrolling();
 }
