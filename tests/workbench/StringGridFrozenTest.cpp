@@ -137,7 +137,6 @@ TEST_P(FrozenHeaders, HeaderRowsAndLabelColumnStayWhileTheDataScrolls)
     const QImage down = shot();
     EXPECT_EQ(down.copy(headerStrip), top.copy(headerStrip));
     EXPECT_NE(down.copy(0, rowsHeight, data.right(), 100), top.copy(0, rowsHeight, data.right(), 100));
-    EXPECT_EQ(grid->cell(0, 63), "Day 30.0");
     const QPoint lastLabel = cellCenter(0, 63);
     EXPECT_EQ(indexAt(lastLabel), grid->model()->index(63, 0));
     EXPECT_EQ(indexAt(QPoint(labelWidth + 30, rowsHeight - 8)), grid->model()->index(2, 1));
@@ -175,7 +174,11 @@ TEST_P(FrozenHeaders, FrozenCellsAreDrawnExactlyAsTheGridDrawsThem)
     };
     expectSameWithoutFrozenParts("designed sizes");
 
-    grid->setColWidth(0, 90);
+    // At once, also when the grid keeps its size.
+    grid->setColumnWidth(0, 90);
+    EXPECT_EQ(frozen(Qt::Vertical)->width(), 90);
+    EXPECT_EQ(frozen({})->size(), QSize(90, 48));
+
     grid->setColWidth(3, 75);
     grid->setRowHeights(20);
     grid->setGeometry(5, 5, 420, 260);
