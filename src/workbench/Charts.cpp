@@ -134,6 +134,8 @@ QWidget* TFrmHoofdFormulier::CreateGraphSheet()
     });
     connect(GrpGrafiek, &QButtonGroup::idClicked, this, [this] { guarded([this] { CbxGrafiekChange(); }); });
     ClearChartSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        axis->setVisible(false);
     return sheet;
 }
 
@@ -151,8 +153,11 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
 {
     const int g = CbxGrafiek->currentIndex() + 1;
     const int selected = std::max(0, GrpGrafiek->checkedId());
+    QChart* chart = Grafiek->chart();
     if (g == 0) {
         ClearChartSeries();
+        for (QAbstractAxis* axis : chart->axes())
+            axis->setVisible(false);
         return;
     }
     const TGraph& graph = Graphs[g - 1];
@@ -205,7 +210,8 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
         lo = 0;
     hi = (hi > 0 ? std::trunc(hi / d) + 1 : std::trunc(hi / d)) * d;
 
-    QChart* chart = Grafiek->chart();
+    for (QAbstractAxis* axis : chart->axes())
+        axis->setVisible(true);
     auto* bottom = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
     auto* left = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
     bottom->setRange(0, lastAll);

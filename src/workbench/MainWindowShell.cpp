@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -284,15 +285,20 @@ void TFrmHoofdFormulier::CreateSpeedBar()
 
 void TFrmHoofdFormulier::FitWindowToSheets()
 {
-    // The design size, or more when the system's fonts make a sheet larger: the sheets
-    // should not need the scroll bars.
-    QSize sheets(0, 0);
-    for (int i = 0; i < TabMorvane->count(); ++i)
-        sheets = sheets.expandedTo(TabMorvane->widget(i)->sizeHint()).expandedTo(TabMorvane->widget(i)->minimumSize());
+    // The design size, or more when the system's fonts make a sheet larger, so that no sheet
+    // needs the scroll bars; the long result tables scroll within their own sheet.
+    int width = 0, height = 0;
+    for (int i = 0; i < TabMorvane->count(); ++i) {
+        const QWidget* sheet = TabMorvane->widget(i);
+        width = std::max({width, sheet->sizeHint().width(), sheet->minimumSize().width()});
+        height = std::max({height, sheet->minimumSizeHint().height(), sheet->minimumSize().height()});
+    }
     const QSize tabs = TabMorvane->tabBar()->sizeHint();
-    const int width = std::max({804, sheets.width() + 8, tabs.width() + 8});
-    const int height = std::max(666, PnlSpeedbar->height() + tabs.height() + sheets.height() + 8 + 22);
-    resize(width, height + menuBar()->sizeHint().height());
+    QSize size(std::max({804, width + 8, tabs.width() + 8}),
+               std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
 
 void TFrmHoofdFormulier::SetStatusBarHeight(int height)

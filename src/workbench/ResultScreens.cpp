@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -230,8 +231,11 @@ void TFrmHoofdFormulier::SetUpResultTables()
             grid->setCell(0, r, GrdUitvoerDet0->cell(0, r));
     }
     for (int s = 0; s < 3; ++s) {
-        detailGrid(s)->setEditing(false);
-        detailGrid(s)->clearSelectionAndCurrent();
+        TStringGrid* grid = detailGrid(s);
+        grid->setEditing(false);
+        grid->clearSelectionAndCurrent();
+        // The half days scroll; leave room for the scroll bar instead of hiding the last column.
+        grid->setFixedWidth(grid->sizeHint().width() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
     GrpDetailClick();
 }
