@@ -3,13 +3,13 @@
 #include "Morvane_u.h"
 
 #include "Arith.h"
+#include "BusyCursor.h"
 #include "DialogSeam.h"
 #include "Helpers.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "uNxDayEdit.h"
 
-#include <QApplication>
 #include <QComboBox>
 
 namespace {
@@ -33,15 +33,6 @@ std::string code(const QComboBox* box)
 {
     return TextToCode(RemoveSpaces(upperCase(box)));
 }
-
-// Restores the cursor also when the simulation raises.
-class TBusyCursor {
-public:
-    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 } // namespace
 

@@ -6,9 +6,7 @@
 #include "Morvane_t.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <optional>
 

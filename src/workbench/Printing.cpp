@@ -2,6 +2,7 @@
 
 #include "Morvane_u.h"
 
+#include "BusyCursor.h"
 #include "DialogSeam.h"
 #include "NxPreview.h"
 #include "Pictures.h"
@@ -11,7 +12,6 @@
 #include "uNxDayEdit.h"
 #include "uNxInfobox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 
@@ -20,20 +20,13 @@ namespace {
 // The busy state of drawing one page, undone also when drawing fails.
 class TDrawingPage {
 public:
-    explicit TDrawingPage(QWidget* pages) : pages_(pages)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        pages_->setEnabled(false);
-    }
-    ~TDrawingPage()
-    {
-        pages_->setEnabled(true);
-        QApplication::restoreOverrideCursor();
-    }
+    explicit TDrawingPage(QWidget* pages) : pages_(pages) { pages_->setEnabled(false); }
+    ~TDrawingPage() { pages_->setEnabled(true); }
     TDrawingPage(const TDrawingPage&) = delete;
     TDrawingPage& operator=(const TDrawingPage&) = delete;
 
 private:
+    TBusyCursor busy_;
     QWidget* pages_;
 };
 
