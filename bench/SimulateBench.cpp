@@ -2,7 +2,7 @@
 // model cannot avoid (the per-class curves once per situation, the relative intake and the
 // energy response once per simulated half day).
 
-#include "Bedrijf_u.h"
+#include "FarmModel.h"
 #include "Curves.h"
 #include "GoldenData.h"
 

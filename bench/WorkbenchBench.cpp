@@ -2,10 +2,10 @@
 // mode of --calc) and creating all windows of the program.
 
 #include "GoldenData.h"
-#include "Handleiding.h"
-#include "MVmemo.h"
-#include "Morvane_u.h"
-#include "Opstart.h"
+#include "ManualWindow.h"
+#include "ProductSupportWindow.h"
+#include "MainWindow.h"
+#include "StartWindow.h"
 #include "ScriptedSeam.h"
 #include "StringGrid.h"
 

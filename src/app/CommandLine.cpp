@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "DialogSeam.h"
-#include "Morvane_u.h"
+#include "MainWindow.h"
 #include "ResultJson.h"
 
 #include <string>

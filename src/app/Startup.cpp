@@ -1,13 +1,13 @@
 #include "Startup.h"
 
 #include "DialogSeam.h"
-#include "Handleiding.h"
-#include "MVmemo.h"
-#include "Morvane_t.h"
-#include "Morvane_u.h"
-#include "Opstart.h"
+#include "ManualWindow.h"
+#include "ProductSupportWindow.h"
+#include "Records.h"
+#include "MainWindow.h"
+#include "StartWindow.h"
 #include "Pictures.h"
-#include "uNxInfobox.h"
+#include "InfoBox.h"
 
 #include <QApplication>
 #include <QFileInfo>

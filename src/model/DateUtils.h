@@ -1,7 +1,7 @@
 #pragma once
 // Calendar dates without a time of day, as the day-month edit and the report use them.
 
-#include "Morvane_t.h"
+#include "Records.h"
 
 #include <cstdint>
 

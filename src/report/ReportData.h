@@ -1,7 +1,7 @@
 #pragma once
 // Everything the printed report shows, gathered by the main window before a page is drawn.
 
-#include "Morvane_t.h"
+#include "Records.h"
 
 #include <QDate>
 #include <QImage>

@@ -1,6 +1,6 @@
 // The two alternatives above the summary table: their kinds, values and recalculation.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "Helpers.h"
 #include "SpinEdit.h"

@@ -1,6 +1,6 @@
 // Calculate: the sheets into an input record, the three situations simulated.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "Arith.h"
 #include "BusyCursor.h"
@@ -8,7 +8,7 @@
 #include "Helpers.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "uNxDayEdit.h"
+#include "DayMonthEdit.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 // The Graphs sheet: seven graphs of the half-day tables, one situation at a time, on a
 // vertical scale common to the three situations.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "NumberText.h"
 #include "StringGrid.h"

@@ -1,6 +1,6 @@
 // The rules that keep the inputs consistent and derive values from other inputs.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "Curves.h"
 #include "DialogSeam.h"
@@ -8,8 +8,8 @@
 #include "NumberText.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "Tabellen.h"
-#include "uNxDayEdit.h"
+#include "GrassTables.h"
+#include "DayMonthEdit.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The four input sheets: their controls, limits, labels and grids.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "uNxDayEdit.h"
+#include "DayMonthEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

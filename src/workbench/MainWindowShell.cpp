@@ -1,6 +1,6 @@
 // Creation of the main window, its menus, speed bar, status bar and file commands.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "BuildSettings.h"
 #include "DialogSeam.h"
@@ -9,12 +9,12 @@
 #include "SettingsFile.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "Handleiding.h"
-#include "MVmemo.h"
+#include "ManualWindow.h"
+#include "ProductSupportWindow.h"
 #include "VersionText.h"
-#include "uNxDayEdit.h"
-#include "uNxFilehist.h"
-#include "uNxInfobox.h"
+#include "DayMonthEdit.h"
+#include "RecentFilesMenu.h"
+#include "InfoBox.h"
 
 #include <QApplication>
 #include <QButtonGroup>

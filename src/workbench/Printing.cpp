@@ -1,16 +1,16 @@
 // The report commands: print preview, printing and the page handler that draws the report.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "BusyCursor.h"
 #include "DialogSeam.h"
-#include "NxPreview.h"
+#include "PrintComponent.h"
 #include "Pictures.h"
 #include "ReportLayout.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "uNxDayEdit.h"
-#include "uNxInfobox.h"
+#include "DayMonthEdit.h"
+#include "InfoBox.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,6 +1,6 @@
 // The summary table, the three half-day tables and the sheet-change handler that fills them.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "DialogSeam.h"
 #include "Helpers.h"

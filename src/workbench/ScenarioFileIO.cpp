@@ -1,13 +1,13 @@
 // Saving the sheets to a scenario file and loading them back.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
 #include "Arith.h"
 #include "ScenarioCodec.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "uNxDayEdit.h"
-#include "uNxFilehist.h"
+#include "DayMonthEdit.h"
+#include "RecentFilesMenu.h"
 
 #include <QComboBox>
 #include <QFile>

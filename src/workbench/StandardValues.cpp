@@ -1,11 +1,11 @@
 // The "Standard" buttons: a complete standard scenario on each input sheet.
 
-#include "Morvane_u.h"
+#include "MainWindow.h"
 
-#include "Morvane_t.h"
+#include "Records.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "uNxDayEdit.h"
+#include "DayMonthEdit.h"
 
 #include <QComboBox>
 

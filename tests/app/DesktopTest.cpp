@@ -2,9 +2,9 @@
 
 #include "GoldenData.h"
 #include "IniFile.h"
-#include "MVmemo.h"
-#include "Morvane_u.h"
-#include "Opstart.h"
+#include "ProductSupportWindow.h"
+#include "MainWindow.h"
+#include "StartWindow.h"
 #include "ScriptedSeam.h"
 #include "SettingsFile.h"
 #include "Startup.h"

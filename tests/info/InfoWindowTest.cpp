@@ -1,8 +1,8 @@
 // The information window: its texts and the rules that lay it out.
 
 #include "ScriptedSeam.h"
-#include "uNxInfoFrm.h"
-#include "uNxInfobox.h"
+#include "InfoWindow.h"
+#include "InfoBox.h"
 
 #include <QApplication>
 #include <QImage>

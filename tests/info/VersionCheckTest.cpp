@@ -3,7 +3,7 @@
 #include "ScriptedSeam.h"
 #include "TinyHttpServer.h"
 #include "VersionCheck.h"
-#include "uNxInfobox.h"
+#include "InfoBox.h"
 
 #include <QElapsedTimer>
 #include <QNetworkProxy>

@@ -1,6 +1,6 @@
 #include "Curves.h"
 #include "Errors.h"
-#include "Tabellen.h"
+#include "GrassTables.h"
 
 #include <gtest/gtest.h>
 

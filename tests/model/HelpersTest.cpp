@@ -1,6 +1,6 @@
 #include "DateUtils.h"
 #include "Helpers.h"
-#include "Morvane_t.h"
+#include "Records.h"
 
 #include <gtest/gtest.h>
 

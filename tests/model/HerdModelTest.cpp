@@ -1,4 +1,4 @@
-#include "Bedrijf_u.h"
+#include "FarmModel.h"
 #include "GoldenData.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The whole report printed to a PDF file and read back as text.
 
-#include "NxPreview.h"
+#include "PrintComponent.h"
 #include "ReportLayout.h"
 #include "ReportSample.h"
 #include "ScriptedSeam.h"

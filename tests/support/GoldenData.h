@@ -1,7 +1,7 @@
 #pragma once
 // The reference scenario and its expected results.
 
-#include "Morvane_t.h"
+#include "Records.h"
 #include "MiniJson.h"
 
 TMvInvoer InputFromJson(const JsonValue& input);

@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "NxPreview.h"
-#include "PrintPreview.h"
+#include "PrintComponent.h"
+#include "PreviewWindow.h"
 
 #include <QFile>
 #include <QLabel>

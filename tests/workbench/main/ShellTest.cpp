@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
 #include "IniFile.h"
-#include "uNxInfobox.h"
+#include "InfoBox.h"
 
 #include <QAction>
 #include <QFile>

@@ -2,12 +2,12 @@
 // A main window per test, shown offscreen, with helpers that act as the user does.
 
 #include "GoldenData.h"
-#include "Morvane_u.h"
+#include "MainWindow.h"
 #include "ScriptedSeam.h"
 #include "SettingsFile.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "uNxDayEdit.h"
+#include "DayMonthEdit.h"
 
 #include <QApplication>
 #include <QComboBox>

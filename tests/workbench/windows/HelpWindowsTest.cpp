@@ -1,6 +1,6 @@
 #include "BuildSettings.h"
-#include "Handleiding.h"
-#include "MVmemo.h"
+#include "ManualWindow.h"
+#include "ProductSupportWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "MVmemo.h"
-#include "Opstart.h"
+#include "ProductSupportWindow.h"
+#include "StartWindow.h"
 #include "ScriptedSeam.h"
 
 #include <QLabel>

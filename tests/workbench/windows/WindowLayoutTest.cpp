@@ -1,8 +1,8 @@
 // The windows keep their design sizes, and grow rather than clip or overlap their texts.
 
-#include "Handleiding.h"
-#include "MVmemo.h"
-#include "Opstart.h"
+#include "ManualWindow.h"
+#include "ProductSupportWindow.h"
+#include "StartWindow.h"
 #include "WindowStyle.h"
 
 #include <QAbstractButton>

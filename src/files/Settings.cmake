@@ -1,0 +1,6 @@
+# The plain INI file and the settings file's location (Qt Core).
+add_library(morvane_settings STATIC
+    IniFile.h IniFile.cpp
+    SettingsFile.h SettingsFile.cpp)
+target_include_directories(morvane_settings PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(morvane_settings PUBLIC Qt6::Core)

@@ -1,0 +1,143 @@
+#include "InfoBox.h"
+
+#include "DialogSeam.h"
+#include "VersionCheck.h"
+#include "InfoWindow.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+const QString NotApplicable = QStringLiteral("n.v.t.");
+
+// Hands a web address to the system; the error message when it was not opened.
+std::optional<QString> OpenWebAddress(const QString& address)
+{
+    const QUrl url = WebUrl(address);
+    if (url.isEmpty())
+        return QStringLiteral("\"%1\" is not a web address.").arg(address);
+    if (!Dialogs::seam().openUrl(url))
+        return QStringLiteral("The system could not open \"%1\".").arg(url.toString());
+    return std::nullopt;
+}
+
+} // namespace
+
+TNxInfoBox::TNxInfoBox(QObject* parent) : QObject(parent) {}
+
+QWidget* TNxInfoBox::ParentWidget() const
+{
+    return qobject_cast<QWidget*>(parent());
+}
+
+QString TNxInfoBox::CurrentVersionText() const
+{
+    return ProgNaam + QStringLiteral(" version ") + Versie + QStringLiteral(" - ") + Datum;
+}
+
+void TNxInfoBox::ShowInfo()
+{
+    const std::unique_ptr<TFrmInfo> window = TFrmInfo::Create(*this, ParentWidget());
+    window->exec();
+}
+
+void TNxInfoBox::GotoWebsite()
+{
+    if (const auto error = OpenWebAddress(WithHttpScheme(WebAdres)))
+        Dialogs::showError(QStringLiteral("Error in procedure GotoWebsite: ") + *error, ParentWidget());
+}
+
+QString TNxInfoBox::DatabaseEngineVersion()
+{
+    return NotApplicable;
+}
+
+void TNxInfoBox::CheckVersion(bool Verbose)
+{
+    // Without a server the quiet start-up check has nothing to say; asked for, it fails.
+    if (VersieAdres.trimmed().isEmpty()) {
+        if (Verbose)
+            ShowCheckFailed();
+        return;
+    }
+
+    TVersionFile latest;
+    try {
+        latest = ReadVersionFile(WithHttpScheme(VersieAdres), QStringLiteral("/") + VersieFile, TimeoutMs, MaxBytes);
+    } catch (const EVersionCheck&) {
+        ShowCheckFailed();
+        return;
+    }
+
+    const bool upToDate = !latest.Version.isEmpty() && Versie.contains(latest.Version, Qt::CaseSensitive);
+    if (upToDate) {
+        if (Verbose)
+            Dialogs::showMessage(Dialogs::Kind::Information,
+                                 QStringLiteral("At present no newer version of the program is available.\n\n"
+                                                "You are using the most recent version:\n")
+                                     + CurrentVersionText(),
+                                 Dialogs::Ok, ParentWidget());
+        return;
+    }
+
+    const QString text = QStringLiteral("A newer version of the program is available:\n") + latest.Name
+        + QStringLiteral(" version ") + latest.Version + QStringLiteral(" - ") + latest.Date
+        + QStringLiteral("\n\nAt present you are using version:\n") + CurrentVersionText()
+        + QStringLiteral("\n\nThe most recent version can be downloaded from the website:    \n") + DownloadAdres
+        + QStringLiteral("\n\nDownload the most recent version to your PC now ?\n(highly recommended)");
+    if (Dialogs::showMessage(Dialogs::Kind::Warning, text, Dialogs::Yes | Dialogs::No | Dialogs::Cancel, ParentWidget())
+        != Dialogs::Yes)
+        return;
+    // Only a web address is handed on; anything else in the file counts as no address.
+    if (WebUrl(latest.Address).isEmpty())
+        return;
+    if (const auto error = OpenWebAddress(latest.Address))
+        Dialogs::showError(QStringLiteral("Error in procedure of version checking: ") + *error, ParentWidget());
+}
+
+void TNxInfoBox::ShowCheckFailed()
+{
+    Dialogs::showMessage(Dialogs::Kind::Information,
+                         QStringLiteral("Automatic checking of the versionnumber has failed.\n\nGo to the website ")
+                             + DownloadAdres + QStringLiteral("\nto check if a newer version is available.\n\n")
+                             + QStringLiteral("At present you are using version:\n") + CurrentVersionText()
+                             + QStringLiteral("\n\nThe most recent version can be downloaded from the wesite."),
+                         Dialogs::Ok, ParentWidget());
+}
+
+std::optional<int> EngineMinorVersion(int major, const QDate& buildDate)
+{
+    struct Release {
+        int major;
+        QDate built;
+        int minor;
+    };
+    static const std::array<Release, 10> releases{{
+        {3, QDate(1995, 12, 1), 0},
+        {3, QDate(1996, 2, 4), 10},
+        {3, QDate(1996, 6, 1), 11},
+        {3, QDate(1996, 8, 22), 12},
+        {3, QDate(1996, 9, 19), 50},
+        {3, QDate(1996, 12, 2), 51},
+        {4, QDate(1997, 3, 11), 0},
+        {4, QDate(1997, 7, 16), 1},
+        {4, QDate(1997, 10, 28), 50},
+        {4, QDate(1997, 11, 14), 51},
+    }};
+    for (const Release& release : releases)
+        if (release.major == major && release.built == buildDate)
+            return release.minor;
+    return std::nullopt;
+}
+
+QString EngineVersionText(int major, std::optional<int> minor)
+{
+    if (!minor)
+        return QStringLiteral("%1.xx").arg(major);
+    if (*minor > 9)
+        return QStringLiteral("%1.%2").arg(major).arg(*minor);
+    return QStringLiteral("%1.0%2").arg(major).arg(*minor);
+}

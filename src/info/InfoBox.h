@@ -1,0 +1,72 @@
+#pragma once
+// TNxInfoBox: the program's identity (name, version, addresses) and the three things built on it: the
+// information window, the go-to-website action and the online version check.
+
+#include "BuildSettings.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+class TNxInfoBox : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString ProgAfkorting MEMBER ProgAfkorting)
+    Q_PROPERTY(QString ProgNaam MEMBER ProgNaam)
+    Q_PROPERTY(QString Versie MEMBER Versie)
+    Q_PROPERTY(QString Datum MEMBER Datum)
+    Q_PROPERTY(QString Programmeur MEMBER Programmeur)
+    Q_PROPERTY(QString Helpdesk MEMBER Helpdesk)
+    Q_PROPERTY(QString WebAdres MEMBER WebAdres)
+    Q_PROPERTY(QString VersieAdres MEMBER VersieAdres)
+    Q_PROPERTY(QString VersieFile MEMBER VersieFile)
+    Q_PROPERTY(QString DownloadAdres MEMBER DownloadAdres)
+    Q_PROPERTY(QString Logo MEMBER Logo)
+    Q_PROPERTY(QStringList DllList MEMBER DllList)
+    Q_PROPERTY(int TimeoutMs MEMBER TimeoutMs)
+    Q_PROPERTY(qint64 MaxBytes MEMBER MaxBytes)
+
+public:
+    // Message boxes are shown over the parent when it is a widget.
+    explicit TNxInfoBox(QObject* parent = nullptr);
+
+    QString ProgAfkorting = QStringLiteral("Morvane");
+    QString ProgNaam = QStringLiteral("Morvane");
+    QString Versie;  // set by the main window
+    QString Datum;   // set by the main window
+    QString Programmeur = QStringLiteral(MORVANE_DEVELOPER);
+    QString Helpdesk = QStringLiteral(MORVANE_HELPDESK);
+    QString WebAdres = QStringLiteral(MORVANE_WEB_ADDRESS);          // without scheme
+    QString VersieAdres = QStringLiteral(MORVANE_VERSION_ADDRESS);   // host and folder, without scheme
+    QString VersieFile = QStringLiteral(MORVANE_VERSION_FILE);
+    QString DownloadAdres = QStringLiteral(MORVANE_DOWNLOAD_ADDRESS);
+    QString Logo;            // picture file shown instead of the built-in logo
+    QStringList DllList;     // "library version" lines for the information window
+    int TimeoutMs = MORVANE_VERSION_TIMEOUT_MS;  // deadline of the version check
+    qint64 MaxBytes = MORVANE_VERSION_MAX_BYTES; // largest version file accepted
+
+    // The information window, modal; it is gone when this returns.
+    void ShowInfo();
+    // Opens WebAdres in the system's browser; only http and https addresses are opened.
+    void GotoWebsite();
+    // There is no database engine on this platform: always "n.v.t.".
+    static QString DatabaseEngineVersion();
+    // Asks the web server for a newer version. Verbose also reports "up to date"; the quiet
+    // check is skipped when no server is configured.
+    void CheckVersion(bool Verbose);
+
+private:
+    QWidget* ParentWidget() const;
+    QString CurrentVersionText() const;
+    void ShowCheckFailed();
+};
+
+// Minor version of a database engine from its major version and build date; none for an
+// unknown combination.
+std::optional<int> EngineMinorVersion(int major, const QDate& buildDate);
+// "5.xx" without a minor version, "3.50" for a two-digit minor, "4.01" otherwise.
+QString EngineVersionText(int major, std::optional<int> minor);

@@ -1,0 +1,705 @@
+#include "FarmModel.h"
+
+#include "Arith.h"
+#include "Curves.h"
+#include "Helpers.h"
+
+#include <algorithm>
+
+const TRange<int, 1, 5> DimClassDays = [] {
+    TRange<int, 1, 5> days;
+    const int values[5] = {30, 90, 160, 260, 320};
+    for (int c = 1; c <= 5; ++c)
+        days[c] = values[c - 1];
+    return days;
+}();
+
+namespace {
+
+TWord word(long long value)
+{
+    if (value < 0 || value > 65535)
+        throw ERangeError();
+    return static_cast<TWord>(value);
+}
+
+void checkParity(int parity)
+{
+    if (parity < 1 || parity > 3)
+        throw ERangeError();
+}
+
+} // namespace
+
+// ---- Fouling of the paddock ------------------------------------------------------------
+
+float TBedrijf::HoursOfGrazing() const
+{
+    return static_cast<float>(GrazingHours);
+}
+
+float TBedrijf::DungPatsPerDay() const
+{
+    return Sgl(static_cast<double>(HoursOfGrazing()) * DungPatsPer20h * Cows / 20);
+}
+
+float TBedrijf::UrinationsPerDay() const
+{
+    return Sgl(static_cast<double>(HoursOfGrazing()) * UrinationsPer20h * Cows / 20);
+}
+
+float TBedrijf::DungAreaPerDay() const
+{
+    return Sgl(static_cast<double>(DungPatsPerDay()) * AreaPerDungPat);
+}
+
+float TBedrijf::UrineAreaPerDay(int halfDay) const
+{
+    if (halfDay > 9)
+        return 0;
+    return Sgl(static_cast<double>(UrinationsPerDay()) * AreaPerUrinePatch);
+}
+
+float TBedrijf::FouledAreaPerDay(int halfDay) const
+{
+    return Sgl(static_cast<double>(DungAreaPerDay()) + UrineAreaPerDay(halfDay));
+}
+
+float TBedrijf::PreviousDungArea() const
+{
+    return Sgl(static_cast<double>(DungAreaPerDay()) * PrevRotation.PrevGrazingDays);
+}
+
+float TBedrijf::RemainingPreviousDungArea() const
+{
+    if (RegrowthDays >= 60)
+        return 0;
+    return Sgl(static_cast<double>(PreviousDungArea()) * (1 - RegrowthDays / 60.0));
+}
+
+float TBedrijf::DungArea(int halfDay) const
+{
+    if (halfDay < 0)
+        return 0;
+    return Sgl(static_cast<double>(DungAreaPerDay()) * halfDay * 0.5 + RemainingPreviousDungArea());
+}
+
+float TBedrijf::UrineArea(int halfDay) const
+{
+    if (halfDay < 0)
+        return 0;
+    return Sgl(std::min(9, halfDay) * 0.5 * UrineAreaPerDay(0));
+}
+
+// ---- Regrowth and conversion -----------------------------------------------------------
+
+float TBedrijf::DisturbedRegrowth() const
+{
+    const double d = FirstGrazingDay - 90.0;
+    float growth;
+    switch (NitrogenCode.empty() ? '\0' : NitrogenCode[0]) {
+    case '2':
+        growth = Sgl(std::min(161.69 - 0.6715 * d, 140.0));
+        break;
+    case '3':
+        growth = Sgl(std::min(176.3 - 0.7015 * d, 150.0));
+        break;
+    case '4':
+        growth = Sgl(std::min(196.5 - 0.7702 * d, 165.0));
+        break;
+    default:
+        throw Exception("Gestoorde bijgroei, onbekende jaargift: " + NitrogenCode);
+    }
+    return Sgl(growth * 0.5 / 2);
+}
+
+float TBedrijf::PerCow(float perHa) const
+{
+    return Sgl(SafeDivide(perHa, SafeDivide(Cows, PaddockHa)));
+}
+
+// ---- Intake ------------------------------------------------------------------------------
+
+int TBedrijf::DaysPregnant(int dimClass) const
+{
+    return std::max(0, DimClassDays[dimClass] - CalvingInterval + 280);
+}
+
+float TBedrijf::BreedFactor() const
+{
+    return Sgl(BreedPct[1] / 100.0 * 1.0 + BreedPct[2] / 100.0 * 0.8);
+}
+
+float TBedrijf::IntakeCapacity(int parity, int dimClass) const
+{
+    checkParity(parity);
+    return IntakeCapacityCurve(word(parity), word(DimClassDays[dimClass]), word(DaysPregnant(dimClass)),
+                               BreedFactor());
+}
+
+namespace {
+
+float grassCapacity(float intakeCapacity, float supplementFill, float grassFillValue)
+{
+    return Sgl(std::max(Div(static_cast<double>(intakeCapacity) - supplementFill, grassFillValue), 0.0));
+}
+
+float addCapacity(float sum, float capacity, float parityPct, float classPct)
+{
+    return Sgl(sum + static_cast<double>(capacity) * parityPct / 100 * classPct / 100);
+}
+
+} // namespace
+
+float TBedrijf::HerdIntakeCapacity() const
+{
+    float sum = 0;
+    for (int p = 1; p <= 3; ++p)
+        for (int c = 1; c <= 5; ++c)
+            sum = addCapacity(sum, IntakeCapacity(p, c), ParityPct[p], ClassPct[c]);
+    return sum;
+}
+
+float TBedrijf::SupplementFill(int dimClass) const
+{
+    float fill = Sgl(static_cast<double>(ConcentrateDmPerClass[dimClass]) * Feeds[fdConcentrate][faFillValue]);
+    for (int f = fdMaizeSilage; f <= fdOther; ++f)
+        fill = Sgl(fill + static_cast<double>(Feeds[f][faIntake]) * Feeds[f][faFillValue]);
+    return fill;
+}
+
+// VEM of the supplements of one class, per cow per day.
+float TBedrijf::SupplementVem(int dimClass) const
+{
+    float vem = Sgl(static_cast<double>(ConcentrateDmPerClass[dimClass]) * Feeds[fdConcentrate][faVem]);
+    for (int f = fdMaizeSilage; f <= fdOther; ++f)
+        vem = Sgl(vem + static_cast<double>(Feeds[f][faIntake]) * Feeds[f][faVem]);
+    return vem;
+}
+
+namespace {
+
+float addSupplement(float sum, float fill, float classPct)
+{
+    return Sgl(sum + static_cast<double>(fill) * classPct / 100);
+}
+
+} // namespace
+
+float TBedrijf::HerdSupplementFill() const
+{
+    float sum = 0;
+    for (int c = 1; c <= 5; ++c)
+        sum = addSupplement(sum, SupplementFill(c), ClassPct[c]);
+    return sum;
+}
+
+
+float TBedrijf::GrassIntakeCapacity(int parity, int dimClass) const
+{
+    const float capacity = IntakeCapacity(parity, dimClass);
+    return grassCapacity(capacity, SupplementFill(dimClass), Grass[7]);
+}
+
+float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) const
+{
+    if (allowance <= 0)
+        return 0;
+    if (SystemCode == "OMWEID" || halfDay <= 12) {
+        const float allowancePerCow = Sgl(allowance * Div(PaddockHa * 10000.0, Cows) / 10000);
+        return Sgl(100 * (1 - Exp(-0.0466 * allowancePerCow)));
+    }
+    if (SystemCode == "STAND") {
+        float height = 0;
+        if (biomass > 0)
+            height = Sgl(std::max(10.751 * Ln(biomass) - 62.29, 0.0));
+        return Sgl(100 * (1 - Exp(-0.303 * height)));
+    }
+    return 1;
+}
+
+namespace {
+
+// Share of the intake capacity realised, as GrassIntake applies it.
+float intakeFactor(float relativeIntakePct)
+{
+    return Sgl(relativeIntakePct / 100.0 * 1.1);
+}
+
+} // namespace
+
+float TBedrijf::GrassIntake(int halfDay, float allowance, float biomass) const
+{
+    if (allowance <= 0)
+        return 0;
+    const double r = intakeFactor(RelativeIntake(halfDay, allowance, biomass));
+    float sum = 0;
+    for (int p = 1; p <= 3; ++p)
+        for (int c = 1; c <= 5; ++c)
+            sum = Sgl(sum + static_cast<double>(GrassIntakeCapacity(p, c)) * ParityPct[p] / 100 * ClassPct[c] / 100 * r);
+    return sum;
+}
+
+// ---- Milk -----------------------------------------------------------------------------------
+
+float TBedrijf::FpcmAtEnergy(int parity, int dimClass, float vemIntake) const
+{
+    checkParity(parity);
+    return FpcmFromEnergy(word(parity), word(DimClassDays[dimClass]), word(DaysPregnant(dimClass)), vemIntake);
+}
+
+namespace {
+
+float vemIntakeOf(float grass, float grassVem, float supplementVem)
+{
+    return Sgl(static_cast<double>(grass) * grassVem + supplementVem);
+}
+
+float grassEaten(float capacity, float relIntakePct)
+{
+    return Sgl(static_cast<double>(capacity) * relIntakePct / 100);
+}
+
+float addWeighted(float sum, float parityPct, float classPct, float value)
+{
+    return Sgl(sum + parityPct / 100.0 * classPct / 100 * value);
+}
+
+} // namespace
+
+float TBedrijf::HerdFpcm(float relIntakePct) const
+{
+    float sum = 0;
+    for (int p = 1; p <= 3; ++p)
+        for (int c = 1; c <= 5; ++c) {
+            const float grass = grassEaten(GrassIntakeCapacity(p, c), relIntakePct);
+            const float vem = vemIntakeOf(grass, Grass[2], SupplementVem(c));
+            sum = addWeighted(sum, ParityPct[p], ClassPct[c], FpcmAtEnergy(p, c, vem));
+        }
+    return sum;
+}
+
+// ---- Herbage recurrence ---------------------------------------------------------------------
+
+namespace {
+
+// The running values of the half-day recurrence.
+struct TRecurrence {
+    float b0, b5, a0, a5;
+    float m = 0;  // share of the paddock fouled during this rotation
+    float o = 0;  // kg DM per ha eaten in the previous half day
+
+    THerbageState state() const { return {b0, b5, a0, a5}; }
+};
+
+TRecurrence startRecurrence(const TBedrijf& b)
+{
+    TRecurrence r{};
+    r.b5 = b.GrassAllowance;
+    r.b0 = Sgl(static_cast<double>(b.GrassAllowance) + b.Biomass05);
+    const double fouled = SafeDivide(b.RemainingPreviousDungArea() / 10000.0, b.PaddockHa);
+    const double residual = b.PrevRotation.PrevResidual;
+    r.a5 = Sgl((r.b5 - residual) - fouled * r.b5);
+    r.a0 = Sgl((r.b0 - residual) - fouled * r.b0);
+    return r;
+}
+
+// Growth, fouling and removal of the previous intake for half day i (steps 1 to 5).
+void growRecurrence(TRecurrence& r, const TBedrijf& b, int i)
+{
+    const double share = SafeDivide(b.FouledAreaPerDay(i) / 10000.0 * 0.5, b.PaddockHa);
+    r.m = Sgl(std::min(r.m + share, 1.0));
+    const double g = b.DisturbedRegrowth();
+    r.b0 = Sgl(r.b0 - static_cast<double>(r.o) + g);
+    r.b5 = Sgl(r.b5 - static_cast<double>(r.o) + g);
+    r.a0 = Sgl((r.a0 - static_cast<double>(r.o)) + g * (1.0 - r.m) - r.b0 * share);
+    r.a5 = Sgl((r.a5 - static_cast<double>(r.o)) + g * (1.0 - r.m) - r.b5 * share);
+}
+
+float herdIntakePerHa(const TBedrijf& b, float grassIntake)
+{
+    return Sgl(grassIntake / 2.0 * SafeDivide(b.Cows, b.PaddockHa));
+}
+
+} // namespace
+
+THerbageState TBedrijf::HerbageState(int halfDays) const
+{
+    TRecurrence r = startRecurrence(*this);
+    for (int i = 1; i <= halfDays; ++i) {
+        growRecurrence(r, *this, i);
+        r.o = herdIntakePerHa(*this, GrassIntake(i, r.a0, r.b0));
+        if (r.a0 < 0)
+            break;
+    }
+    return r.state();
+}
+
+// ---- Simulation -------------------------------------------------------------------------------
+
+// One situation of Simulate. The per-class quantities that do not change between half days
+// are computed once, when first needed, with the same arithmetic as the operations above, so
+// every text and every error is that of the restarting recurrence.
+// The per-class curves depend only on the herd's breed and calving interval, which no
+// alternative changes: the three situations of one call share them.
+struct TBedrijf::TCurveCache {
+    std::optional<float> intakeCapacity[4][6];  // IntakeCapacity
+    std::optional<float> requirement[4][6];     // EnergyRequirementCurve
+    std::optional<float> potential[4][6];       // FpcmCurve
+};
+
+class TBedrijf::TSituation {
+public:
+    TSituation(const TBedrijf& farm, TCurveCache& curves, const TMvInvoer& input, int situation, TMvUitvoer& result)
+        : b_(farm), curves_(curves), input_(input), s_(situation), result_(result)
+    {
+    }
+
+    void Run()
+    {
+        if (!(b_.PaddockHa > 0))
+            return;
+        TRecurrence r = startRecurrence(b_);
+        for (int h = 0; h <= MaxHalfDay; ++h) {
+            if (h > 0) {
+                if (!(state_[h - 1].Allowance0 >= 0))
+                    break;
+                growRecurrence(r, b_, h);
+                float ri = 0;
+                const float gi = grassIntake(h, r.a0, r.b0, ri);
+                r.o = herdIntakePerHa(b_, gi);
+                knownIntake_[h] = true;
+                intake_[h] = gi;
+                relIntake_[h] = ri;
+            }
+            state_[h] = r.state();
+            writeHalfDay(h);
+        }
+        writeSummary();
+    }
+
+private:
+    const TBedrijf& b_;
+    TCurveCache& curves_;
+    const TMvInvoer& input_;
+    const int s_;
+    TMvUitvoer& result_;
+
+    TRange<THerbageState, 0, MaxHalfDay> state_;
+    TRange<bool, 0, MaxHalfDay> knownIntake_;
+    TRange<float, 0, MaxHalfDay> intake_;
+    TRange<float, 0, MaxHalfDay> relIntake_;
+    TRange<std::optional<float>, 0, MaxHalfDay> fpcm_;
+
+    std::optional<float> capacity_[4][6];  // GrassIntakeCapacity
+    std::optional<float> supplementFill_[6];
+    std::optional<float> supplementVem_[6];
+
+    float intakeCapacity(int p, int c)
+    {
+        auto& v = curves_.intakeCapacity[p][c];
+        if (!v)
+            v = b_.IntakeCapacity(p, c);
+        return *v;
+    }
+
+    float supplementFill(int c)
+    {
+        auto& v = supplementFill_[c];
+        if (!v)
+            v = b_.SupplementFill(c);
+        return *v;
+    }
+
+    float capacity(int p, int c)
+    {
+        auto& v = capacity_[p][c];
+        if (!v) {
+            const float ic = intakeCapacity(p, c);
+            v = grassCapacity(ic, supplementFill(c), b_.Grass[7]);
+        }
+        return *v;
+    }
+
+    float herdIntakeCapacity()
+    {
+        float sum = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                sum = addCapacity(sum, intakeCapacity(p, c), b_.ParityPct[p], b_.ClassPct[c]);
+        return sum;
+    }
+
+    float herdSupplementFill()
+    {
+        float sum = 0;
+        for (int c = 1; c <= 5; ++c)
+            sum = addSupplement(sum, supplementFill(c), b_.ClassPct[c]);
+        return sum;
+    }
+
+    float grassIntake(int h, float allowance, float biomass, float& relIntake)
+    {
+        relIntake = 0;
+        if (allowance <= 0)
+            return 0;
+        relIntake = b_.RelativeIntake(h, allowance, biomass);
+        const double r = intakeFactor(relIntake);
+        float sum = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                sum = Sgl(sum + static_cast<double>(capacity(p, c)) * b_.ParityPct[p] / 100 * b_.ClassPct[c] / 100 * r);
+        return sum;
+    }
+
+    float fpcmAtEnergy(int p, int c, float vem)
+    {
+        const TWord parity = word(p), dim = word(DimClassDays[c]), pregnant = word(b_.DaysPregnant(c));
+        auto& req = curves_.requirement[p][c];
+        if (!req)
+            req = EnergyRequirementCurve(parity, dim, pregnant);
+        const float response = EnergyResponse(Sgl(Div(vem, *req)));
+        auto& pot = curves_.potential[p][c];
+        if (!pot)
+            pot = FpcmCurve(parity, dim, pregnant);
+        return Sgl(static_cast<double>(response) * *pot);
+    }
+
+    float herdFpcm(float relIntakePct)
+    {
+        float sum = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c) {
+                const float grass = grassEaten(capacity(p, c), relIntakePct);
+                auto& supplement = supplementVem_[c];
+                if (!supplement)
+                    supplement = b_.SupplementVem(c);
+                const float vem = vemIntakeOf(grass, b_.Grass[2], *supplement);
+                sum = addWeighted(sum, b_.ParityPct[p], b_.ClassPct[c], fpcmAtEnergy(p, c, vem));
+            }
+        return sum;
+    }
+
+    // GI(h) and RI(h) on the state table.
+    float intakeAt(int h)
+    {
+        if (!knownIntake_[h]) {
+            intake_[h] = grassIntake(h, state_[h].Allowance0, state_[h].Biomass0, relIntake_[h]);
+            knownIntake_[h] = true;
+        }
+        return intake_[h];
+    }
+
+    float relIntakeAt(int h)
+    {
+        intakeAt(h);
+        return relIntake_[h];
+    }
+
+    float fpcmAt(int h)
+    {
+        auto& v = fpcm_[h];
+        if (!v)
+            v = herdFpcm(relIntakeAt(h));
+        return *v;
+    }
+
+    void writeHalfDay(int h)
+    {
+        const THerbageState& st = state_[h];
+        TMvUitvoer& out = result_;
+        out.arBiomass0[s_][h] = FormatFloat("0", st.Biomass0);
+        out.arBiomass5[s_][h] = FormatFloat("0", st.Biomass5);
+        out.arAllowance0[s_][h] = FormatFloat("0", st.Allowance0);
+        out.arAllowance5[s_][h] = FormatFloat("0", st.Allowance5);
+        out.arDisturbedGrowth[s_][h] = FormatFloat("0", b_.DisturbedRegrowth());
+        out.arAllowancePerCow[s_][h] = FormatFloat("0.0", b_.PerCow(st.Allowance0));
+        if (h < 1)
+            return;
+        out.arRelIntake[s_][h] = FormatFloat("0.0", relIntakeAt(h));
+        out.arIntake[s_][h] = FormatFloat("0.0", intakeAt(h));
+        out.arDungArea[s_][h] = FormatFloat("0", b_.DungArea(h));
+        out.arUrineArea[s_][h] = FormatFloat("0", b_.UrineArea(h));
+        out.arFpcm[s_][h] = FormatFloat("0.0", fpcmAt(h));
+    }
+
+    // The alternative whose number equals the situation decides on the grazing days.
+    float grazingDays()
+    {
+        TAlternative own;
+        if (s_ > 0)
+            own = input_.Alternatives[s_];
+        if (own.Kind == akGrazingDays)
+            return own.Value;
+        const std::int64_t stopLevel = RoundEven(own.Kind == akResidualHerbage ? own.Value : 0.0f);
+        int counted = 0;
+        for (int h = 1; h <= MaxHalfDay; ++h) {
+            if (!(state_[h].Allowance5 > 0 && intakeAt(h) > 0 && RoundEven(state_[h].Biomass5) >= stopLevel))
+                break;
+            counted = h;
+        }
+        return counted == 0 ? 0.0f : static_cast<float>((counted - 1) * 0.5);
+    }
+
+    float averageIntake(int n)
+    {
+        float sum = 0;
+        for (int h = 1; h <= n; ++h)
+            sum = Sgl(static_cast<double>(sum) + intakeAt(h));
+        return Sgl(SafeDivide(sum, n));
+    }
+
+    float utilisationPct(int n)
+    {
+        float eaten = 0;
+        for (int h = 1; h <= n; ++h)
+            eaten = Sgl(eaten + static_cast<double>(intakeAt(h)) * Div(b_.Cows, b_.PaddockHa) / 2);
+        const float offered = Sgl(static_cast<double>(state_[0].Biomass5) + n * static_cast<double>(b_.DisturbedRegrowth()));
+        return Sgl(SafeDivide(eaten, offered) * 100);
+    }
+
+    float averageTotalIntake(int n)
+    {
+        float supplements = 0;
+        for (int f = 1; f <= 7; ++f)
+            supplements = Sgl(static_cast<double>(supplements) + b_.Feeds[f][faIntake]);
+        float sum = 0;
+        for (int h = 1; h <= n; ++h)
+            sum = Sgl(sum + (static_cast<double>(intakeAt(h)) + supplements));
+        return Sgl(SafeDivide(sum, n));
+    }
+
+    float averageFpcm(int n)
+    {
+        float sum = 0;
+        for (int h = 1; h <= n; ++h)
+            sum = Sgl(static_cast<double>(sum) + fpcmAt(h));
+        return Sgl(SafeDivide(sum, n));
+    }
+
+    void writeSummary()
+    {
+        const float days = grazingDays();
+        const int n = static_cast<int>(std::min<std::int64_t>(RoundEven(2.0 * days), 59));
+        auto& column = result_.arsam[s_ + 2];
+        column[2] = FormatFloat("0.0", days);
+        column[3] = FormatFloat("0.0", b_.PaddockHa);
+        column[4] = FormatFloat("0", state_[n + 1].Biomass5);
+        column[5] = FormatFloat("0", b_.GrassAllowance);
+        column[6] = FormatFloat("0", Sgl(Div(state_[0].Allowance5, Div(b_.Cows, b_.PaddockHa))));
+        column[9] = FormatFloat("0.0", averageIntake(n));
+        column[10] = FormatFloat("0.0", averageIntake(1));
+        column[11] = FormatFloat("0.0", intakeAt(n));
+        column[12] = FormatFloat("0.0", Sgl((1 - SafeDivide(intakeAt(n), intakeAt(1))) * 100));
+        column[15] = FormatFloat("0", utilisationPct(n));
+        column[18] = FormatFloat("0.0", b_.Feeds[fdMaizeSilage][faIntake]);
+        column[19] = FormatFloat("0.0", b_.Feeds[fdGrassSilage][faIntake]);
+        column[20] = FormatFloat("0.00", b_.Feeds[fdConcentrate][faIntake]);
+        const float fill = herdSupplementFill();
+        column[21] = FormatFloat("0.0", Sgl(SafeDivide(fill, b_.Grass[7])));
+        column[22] = FormatFloat("0", Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100));
+        column[23] = FormatFloat("0.0", averageTotalIntake(n));
+        column[26] = FormatFloat("0.0", averageFpcm(n));
+        column[27] = FormatFloat("0.0", fpcmAt(1));
+        column[28] = FormatFloat("0.0", fpcmAt(n));
+        column[29] = FormatFloat("0.0", Sgl(static_cast<double>(fpcmAt(1)) - fpcmAt(n)));
+    }
+};
+
+void TBedrijf::CopyInput(const TMvInvoer& in)
+{
+    Cows = in.Cows;
+    ParityPct = in.ParityPct;
+    BreedPct = in.BreedPct;
+    CalvingInterval = in.CalvingInterval;
+    Weight = in.Weight;
+    ClassPct = in.ClassPct;
+    FirstGrazingDay = in.FirstGrazingDay;
+    PrevRotation = in.PrevRotation;
+    GrazingHours = in.GrazingHours;
+    GoodDrainage = in.GoodDrainage;
+    PaddockHa = in.PaddockHa;
+    SoilCode = in.SoilCode;
+    SystemCode = in.SystemCode;
+    SwardCode = in.SwardCode;
+    RyegrassCode = in.RyegrassCode;
+    NitrogenCode = in.NitrogenCode;
+    GrassAllowance = in.GrassAllowance;
+    Biomass05 = in.Biomass05;
+    RegrowthDays = in.RegrowthDays;
+    Feeds = in.Feeds;
+    DungPatsPer20h = in.DungPatsPer20h;
+    UrinationsPer20h = in.UrinationsPer20h;
+    AreaPerDungPat = in.AreaPerDungPat;
+    AreaPerUrinePatch = in.AreaPerUrinePatch;
+    Grass = in.Grass;
+}
+
+void TBedrijf::ApplyAlternatives(const TMvInvoer& in, int situation)
+{
+    // Access time follows the change in silage intake.
+    const double maize = in.Feeds[fdMaizeSilage][faIntake];
+    const double grass = in.Feeds[fdGrassSilage][faIntake];
+    const int k1 = in.Alternatives[1].Kind, k2 = in.Alternatives[2].Kind;
+    const double v1 = in.Alternatives[1].Value, v2 = in.Alternatives[2].Value;
+    const auto silage = [](int kind) { return kind == akMaizeSilage || kind == akGrassSilage; };
+    const auto own = [&](int kind, double value) { return value - (kind == akMaizeSilage ? maize : grass); };
+    double change = 0;
+    if (situation == 1) {
+        if (silage(k1))
+            change = own(k1, v1);
+    } else if (silage(k1) && silage(k2)) {
+        change = k1 == k2 ? own(k2, v2) : v1 + v2 - maize - grass;
+    } else if (silage(k1)) {
+        change = own(k1, v1);
+    } else if (silage(k2)) {
+        change = own(k2, v2);
+    }
+    const float d = Sgl(change);
+    GrazingHours = static_cast<std::int32_t>(RoundEven(std::max(std::min(GrazingHours - 1.28 * d, 20.0), 1.0)));
+
+    for (int a = 1; a <= situation; ++a) {
+        const TAlternative& alt = in.Alternatives[a];
+        switch (alt.Kind) {
+        case akPaddockSize:
+            PaddockHa = alt.Value;
+            break;
+        case akAllowance:
+            GrassAllowance = alt.Value;
+            break;
+        case akMaizeSilage:
+            Feeds[fdMaizeSilage][faIntake] = alt.Value;
+            break;
+        case akGrassSilage:
+            Feeds[fdGrassSilage][faIntake] = alt.Value;
+            break;
+        case akConcentrate:
+            Feeds[fdConcentrate][faIntake] = alt.Value;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void TBedrijf::DeriveConcentratePerClass(const TMvInvoer& in)
+{
+    float mean = 0;
+    for (int c = 1; c <= 5; ++c)
+        mean = Sgl(mean + in.ClassPct[c] / 100.0 * in.ClassConcentrate[c]);
+    const float factor = Sgl(SafeDivide(Feeds[fdConcentrate][faIntake], mean));
+    for (int c = 1; c <= 5; ++c)
+        ConcentrateDmPerClass[c] = Sgl(static_cast<double>(in.ClassConcentrate[c]) * factor);
+}
+
+void TBedrijf::Simulate(const TMvInvoer& input, TMvUitvoer& result)
+{
+    TCurveCache curves;
+    for (int s = 0; s < SituationCount; ++s) {
+        CopyInput(input);
+        if (s > 0)
+            ApplyAlternatives(input, s);
+        DeriveConcentratePerClass(input);
+        TSituation(*this, curves, input, s, result).Run();
+    }
+}

@@ -1,0 +1,84 @@
+#include "Records.h"
+
+#include "Helpers.h"
+
+#include <iostream>
+#include <utility>
+
+const std::array<TResultArray, 11> ResultArrays = {{
+    {"arBiomass0", &TMvUitvoer::arBiomass0},
+    {"arBiomass5", &TMvUitvoer::arBiomass5},
+    {"arAllowance0", &TMvUitvoer::arAllowance0},
+    {"arAllowance5", &TMvUitvoer::arAllowance5},
+    {"arDisturbedGrowth", &TMvUitvoer::arDisturbedGrowth},
+    {"arAllowancePerCow", &TMvUitvoer::arAllowancePerCow},
+    {"arRelIntake", &TMvUitvoer::arRelIntake},
+    {"arIntake", &TMvUitvoer::arIntake},
+    {"arDungArea", &TMvUitvoer::arDungArea},
+    {"arUrineArea", &TMvUitvoer::arUrineArea},
+    {"arFpcm", &TMvUitvoer::arFpcm},
+}};
+
+namespace {
+
+TMessageHandler& messageHandler()
+{
+    static TMessageHandler handler = [](const std::string& message) { std::cerr << message << '\n'; };
+    return handler;
+}
+
+struct TCodeWord {
+    const char* Key;
+    const char* Code;
+};
+
+// Compared in this order; the first whole match wins.
+constexpr TCodeWord CodeWords[] = {
+    {"rotationalgrazing", "OMWEID"}, {"permanentgrazing", "STAND"}, {"grazing", "WEIDEN"},
+    {"mowing", "MAAIEN"},            {"firstcut", "SNEDE1"},        {"open", "OPEN"},
+    {"normal", "NORM"},              {"dense", "DICHT"},            {"verydense", "ZDICHT"},
+    {"sand", "ZAND"},                {"clay", "KLEI"},              {"peat", "VEEN"},
+    {"yes", "JA"},                   {"no", "NEE"},                 {"<50", "<50"},
+    {">50", ">50"},
+};
+
+std::string lowerCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+void SetModelMessageHandler(TMessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}
+
+void ShowModelMessage(const std::string& message)
+{
+    if (messageHandler())
+        messageHandler()(message);
+}
+
+std::string TextToCode(const std::string& text)
+{
+    const std::string key = RemoveSpaces(lowerCase(text));
+    for (const TCodeWord& word : CodeWords)
+        if (key == word.Key)
+            return word.Code;
+    ShowModelMessage("Unknown string :" + key);
+    return text;
+}
+
+bool JNTOBOOL(const std::string& text)
+{
+    if (text == "YES")
+        return true;
+    if (text == "NO" || text == "NVT")
+        return false;
+    ShowModelMessage("Unknown ajn in JNTOBOOL " + text);
+    return false;
+}

@@ -1,4 +1,0 @@
-#pragma once
-// The printing progress dialog.
-
-#include "PrintingQuery.h"

@@ -1,0 +1,218 @@
+#include "DayMonthEdit.h"
+
+#include "DialogSeam.h"
+#include "Errors.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace {
+
+// The program fixes its short date format at start-up.
+const QString ProgramShortDateFormat = QStringLiteral("dd/MM/yyyy");
+const QChar ProgramDateSeparator = QLatin1Char('/');
+
+// Formats the whole part of a number with a format made of '0' digit places and quoted
+// literals, as the display formats of DayMonthDisplayFormat are: the leftmost digit place
+// takes all the digits that the others leave.
+QString FormatWithDigitPlaces(double value, const QString& format)
+{
+    QString digits = QString::number(std::trunc(std::fabs(value)), 'f', 0);
+    const qsizetype places = format.count(QLatin1Char('0'));
+    if (digits.size() < places)
+        digits = QString(places - digits.size(), QLatin1Char('0')) + digits;
+
+    QString result;
+    if (value <= -1.0)
+        result += QLatin1Char('-');
+    qsizetype next = 0;
+    qsizetype placesSeen = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('0')) {
+            const qsizetype take = placesSeen == 0 ? digits.size() - places + 1 : 1;
+            result += digits.mid(next, take);
+            next += take;
+            ++placesSeen;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const qsizetype end = format.indexOf(c, i + 1);
+            const qsizetype stop = end < 0 ? format.size() : end;
+            result += format.mid(i + 1, stop - i - 1);
+            i = stop;
+        } else {
+            result += c;
+        }
+    }
+    if (places == 0)
+        result += digits;
+    return result;
+}
+
+bool parseDigits(const QString& text, double* value)
+{
+    bool ok = false;
+    const qlonglong number = QLocale::c().toLongLong(text.trimmed(), &ok);
+    *value = ok ? static_cast<double>(number) : 0.0;
+    return ok;
+}
+
+} // namespace
+
+QString DayMonthDisplayFormat(const QString& shortDateFormat, QChar dateSeparator)
+{
+    // Keep the part before the year and the separator in front of it.
+    const qsizetype yearPosition = shortDateFormat.toUpper().indexOf(QLatin1Char('Y')) + 1;
+    const QString kept = yearPosition > 2 ? shortDateFormat.left(yearPosition - 2) : shortDateFormat;
+
+    QString format;
+    bool fieldWritten = false;
+    for (const QChar c : kept) {
+        if (c == dateSeparator) {
+            format += QLatin1Char('\'') + dateSeparator + QLatin1Char('\'');
+            fieldWritten = false;
+        } else if (!fieldWritten) {
+            if (c == QLatin1Char('D') || c == QLatin1Char('d'))
+                format += QLatin1Char('0');
+            else if (c == QLatin1Char('M') || c == QLatin1Char('m'))
+                format += QStringLiteral("00");
+            fieldWritten = true;
+        }
+    }
+    return format;
+}
+
+void CheckDayMonth(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    bool ok = false;
+    const int number = QLocale::c().toInt(trimmed, &ok);
+    if (!ok)
+        throw Exception("'" + text.toStdString() + "' is not a valid integer value");
+    // Truncating division: a negative number always fails the month test.
+    const int month = number % 100;
+    const int day = number / 100;
+    if (month < 1 || month > 12)
+        throw EWbtError("Ongeldige maand ingegeven", 0);
+    if (day < 1 || day > DaysInMonth(TDate{2001, month, 1}))
+        throw EWbtError("Ongeldige dag ingegeven", 0);
+}
+
+TnxDayEdit::TnxDayEdit(QWidget* parent)
+    : QLineEdit(parent), m_displayFormat(DayMonthDisplayFormat(ProgramShortDateFormat, ProgramDateSeparator))
+{
+    setLocale(QLocale::c());
+    setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+}
+
+void TnxDayEdit::setValue(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    m_value = value;
+    showValue();
+}
+
+QString TnxDayEdit::text() const
+{
+    return m_editing ? QLineEdit::text() : valueDigits();
+}
+
+void TnxDayEdit::setText(const QString& text)
+{
+    parseDigits(text, &m_value);
+    showValue();
+}
+
+void TnxDayEdit::setDisplayFormat(const QString& format)
+{
+    m_displayFormat = format;
+    showValue();
+}
+
+QString TnxDayEdit::valueDigits() const
+{
+    if (m_value == 0.0)
+        return QString();
+    return QString::number(std::trunc(m_value), 'f', 0);
+}
+
+void TnxDayEdit::showValue()
+{
+    if (m_editing)
+        QLineEdit::setText(valueDigits());
+    else
+        QLineEdit::setText(m_value == 0.0 ? QString() : FormatWithDigitPlaces(m_value, m_displayFormat));
+}
+
+TDate TnxDayEdit::AsDate()
+{
+    if (m_editing)
+        parseDigits(QLineEdit::text(), &m_value);
+    const double whole = std::trunc(m_value);
+    const int month = static_cast<int>(std::fmod(whole, 100.0));
+    const double day = std::trunc(whole / 100.0);
+    // A day out of any month's range is passed as 0, which the date construction refuses.
+    return EncodeDate(2001, month, day >= 1 && day <= 31 ? static_cast<int>(day) : 0);
+}
+
+int TnxDayEdit::DayOfYear()
+{
+    return DayNumber(AsDate());
+}
+
+void TnxDayEdit::focusInEvent(QFocusEvent* event)
+{
+    if (!m_editing) {
+        m_editing = true;
+        QLineEdit::setText(valueDigits());
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void TnxDayEdit::focusOutEvent(QFocusEvent* event)
+{
+    // Another window or a popup taking the focus (the error box among them) is not leaving.
+    const Qt::FocusReason reason = event->reason();
+    if (!m_editing || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+
+    QString error;
+    try {
+        CheckDayMonth(QLineEdit::text());
+    } catch (const Exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QLineEdit::focusOutEvent(event);
+
+    if (!error.isEmpty()) {
+        selectAll();
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        Dialogs::showError(error, this);
+        return;
+    }
+
+    parseDigits(QLineEdit::text(), &m_value);
+    m_editing = false;
+    showValue();
+    emit exited();
+}
+
+void TnxDayEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        focusNextPrevChild(true);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

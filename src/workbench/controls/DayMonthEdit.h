@@ -1,0 +1,65 @@
+#pragma once
+// TnxDayEdit: a day and a month without a year, typed as one whole number: day x 100 + month (1509 is
+// 15 September). Without the focus the number shows in the notation of the short date
+// format (15/09); with it, as the plain digits. Leaving the field refuses a day or month
+// that does not exist.
+
+#include "DateUtils.h"
+
+#include <QLineEdit>
+#include <QString>
+
+// The number format for day x 100 + month in the notation of a short date format: the day
+// as "0", the month as "00", the date separator as a quoted literal. Everything from the
+// year on is dropped; "dd/MM/yyyy" with '/' gives 0'/'00. A format written with another
+// separator than dateSeparator gives plain "0".
+QString DayMonthDisplayFormat(const QString& shortDateFormat, QChar dateSeparator);
+
+// The check made when the user leaves the field: nothing for an empty text, EWbtError
+// (Code 0) for a month or day that does not exist in 2001, Exception for a text that is
+// not a whole number.
+void CheckDayMonth(const QString& text);
+
+class TnxDayEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TnxDayEdit(QWidget* parent = nullptr);
+
+    // Day x 100 + month; 0 is no date and shows as an empty field.
+    double Value() const { return m_value; }
+    void setValue(double value);
+
+    // The plain digits ("1509", empty for no date): the typed text while the user edits,
+    // otherwise the digits of Value. Hides QLineEdit::text(), which returns the shown text.
+    QString text() const;
+    // Digits set Value; any other text sets 0.
+    void setText(const QString& text);
+
+    QString displayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(const QString& format);
+
+    // The date in 2001 of Value, after taking a typed text into Value (0 when it is not a
+    // number). Raises when Value is no day and month.
+    TDate AsDate();
+    // 1..365.
+    int DayOfYear();
+
+signals:
+    // The user left the field and its text was taken into Value.
+    void exited();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString valueDigits() const;
+    void showValue();
+
+    double m_value = 0.0;
+    QString m_displayFormat;
+    // True from the moment the field takes the focus until its text is accepted.
+    bool m_editing = false;
+};

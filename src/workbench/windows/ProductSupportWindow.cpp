@@ -1,0 +1,128 @@
+#include "ProductSupportWindow.h"
+
+#include "BuildSettings.h"
+#include "WindowStyle.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Section {
+    QString heading;
+    QString text;
+    int textPixels;
+};
+
+QList<Section> sections()
+{
+    return {
+        {QStringLiteral("Purpose"),
+         QStringLiteral("Morvane is a tool for advisors and dairy farmers to get a better view of several effects of "
+                        "grazing at individuel pasture level. For example: what are the consequences of changing the "
+                        "pasture area, the grazing system, the amount of supplementary feeding etc. for daily grass "
+                        "intake and milk production."),
+         13},
+        {QStringLiteral("Responsiblity as user/dairy farmer"),
+         QStringLiteral("The resposibilty for the argumentation and the use of this tool is for the user. Morvane "
+                        "assume a \"normal\" dairy farm as input. If the input of your calcultation differs strongly "
+                        "from \"normal\", it is the user's responsibiltiy to make the right  adaptions of the basic "
+                        "input."),
+         15},
+        {QStringLiteral("Disclaimer"),
+         QStringLiteral("By using Morvane, you declare to take the full responsibility for applying the output of "
+                        "Morvane on your farm. The developer of Morvane (as mentioned in the next chapter) will not "
+                        "accept any (joint) responsibility for any damage (direct or indirect) as concequence of using "
+                        "the results of Morvane . You also will preserve the developer of Morvane from claims of "
+                        "third party users, which results where coming from a copy."),
+         15},
+        {QStringLiteral(MORVANE_INSTITUTE),
+         QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE3
+                        " Updates of the program are published at " MORVANE_WEB_ADDRESS "."),
+         15},
+    };
+}
+
+} // namespace
+
+TFrmInfotxt::TFrmInfotxt(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmInfotxt"));
+    setWindowTitle(QStringLiteral("Product support"));
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("PnlInfotxt"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
+    panel->setPalette(colours);
+
+    auto* texts = new QVBoxLayout(panel);
+    texts->setContentsMargins(16, 12, 16, 12);
+    texts->setSpacing(4);
+    int number = 1;
+    for (const Section& section : sections()) {
+        if (number > 1)
+            texts->addSpacing(10);
+        texts->addWidget(WindowStyle::textLabel(QStringLiteral("LblKop%1").arg(number), section.heading,
+                                                WindowStyle::pixelFont(this, 15, true), true, panel));
+        texts->addWidget(WindowStyle::textLabel(QStringLiteral("LblTekst%1").arg(number), section.text,
+                                                WindowStyle::pixelFont(this, section.textPixels), true, panel));
+        ++number;
+    }
+    texts->addStretch();
+
+    m_chkProduktOndersteuning = new QCheckBox(QStringLiteral("Show at start of the program"), this);
+    m_chkProduktOndersteuning->setObjectName(QStringLiteral("ChkProduktOndersteuning"));
+    m_chkProduktOndersteuning->setChecked(true);
+    connect(m_chkProduktOndersteuning, &QCheckBox::clicked, this, &TFrmInfotxt::ChkProduktOndersteuningClick);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BtnOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_chkProduktOndersteuning);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(panel, 1);
+    layout->addLayout(buttons);
+
+    WindowStyle::fixClientSize(this, QSize(792, 533));
+}
+
+bool TFrmInfotxt::showAtStart() const
+{
+    return m_chkProduktOndersteuning->isChecked();
+}
+
+void TFrmInfotxt::setShowAtStart(bool show)
+{
+    m_chkProduktOndersteuning->setChecked(show);
+}
+
+void TFrmInfotxt::ChkProduktOndersteuningClick()
+{
+    emit showAtStartClicked(m_chkProduktOndersteuning->isChecked());
+}
+
+void TFrmInfotxt::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+void TFrmInfotxt::FormClose()
+{
+    m_closedOnce = true;
+}

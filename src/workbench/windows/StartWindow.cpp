@@ -1,0 +1,151 @@
+#include "StartWindow.h"
+
+#include "BuildSettings.h"
+#include "DialogSeam.h"
+#include "ProductSupportWindow.h"
+#include "Pictures.h"
+#include "VersionText.h"
+#include "WindowStyle.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QColor PanelColour(240, 202, 166);
+
+QString creditsText()
+{
+    return QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE2 " " MORVANE_CREDITS_LINE3
+                          " Web site: " MORVANE_WEB_ADDRESS);
+}
+
+} // namespace
+
+TFrmOpstart::TFrmOpstart(QWidget* parent) : TFrmOpstart(QStringLiteral(MORVANE_VERSION_STRING), parent)
+{
+}
+
+TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
+    : QDialog(parent), m_versionString(versionString), m_imgMorvane(QString::fromLatin1(Pictures::ProductLogo))
+{
+    setObjectName(QStringLiteral("FrmOpstart"));
+    setWindowTitle(QStringLiteral("Morvane"));
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("PnlOpstart"));
+    panel->setAutoFillBackground(true);
+    QPalette colours = panel->palette();
+    colours.setColor(QPalette::Window, PanelColour);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(colours);
+
+    QPalette red = colours;
+    red.setColor(QPalette::WindowText, Qt::red);
+
+    auto* title = WindowStyle::textLabel(QStringLiteral("LblTitel"), QStringLiteral("Morvane"),
+                                         WindowStyle::pixelFont(this, 24, true), false, panel);
+    title->setAlignment(Qt::AlignHCenter);
+    title->setPalette(red);
+
+    m_lblVersie = WindowStyle::textLabel(QStringLiteral("LblVersie"), QStringLiteral("Versie"),
+                                         WindowStyle::pixelFont(this, 16), false, panel);
+    m_lblVersie->setAlignment(Qt::AlignHCenter);
+    m_lblVersie->setPalette(red);
+
+    auto* picture = new QLabel(panel);
+    picture->setObjectName(QStringLiteral("ImgMorvane"));
+    picture->setPixmap(m_imgMorvane);
+    picture->setAlignment(Qt::AlignHCenter);
+
+    auto* description = WindowStyle::textLabel(
+        QStringLiteral("LblOmschrijving"),
+        QStringLiteral("Morvane shows the effects of 3 alternative grazing forms (allowance, supplemental feeding, "
+                       "paddock size etc.). You make the input of herd, milkproduction, feeding and grassland as "
+                       "accurate as possible. The tool will give the effect of your choices on several aspects of "
+                       "grazing on paddock level. The results are displayed on two pages."),
+        WindowStyle::pixelFont(this, 15), true, panel);
+    auto* credits = WindowStyle::textLabel(QStringLiteral("LblCredits"), creditsText(),
+                                           WindowStyle::pixelFont(this, 15), true, panel);
+
+    // A link, so that it is underlined, shows the hand cursor and can be reached by keyboard.
+    auto* info = new QLabel(panel);
+    info->setObjectName(QStringLiteral("SttInfo"));
+    info->setTextFormat(Qt::RichText);
+    info->setText(QStringLiteral("<a href=\"info\" style=\"color: black; text-decoration: underline\">"
+                                 "Click for more information about the program</a>"));
+    info->setAlignment(Qt::AlignHCenter);
+    info->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(info, &QLabel::linkActivated, this, &TFrmOpstart::SttInfoClick);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), panel);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setDefault(true);
+    ok->setMinimumWidth(90);
+    connect(ok, &QPushButton::clicked, this, &TFrmOpstart::BitBtn1Click);
+
+    auto* texts = new QVBoxLayout(panel);
+    texts->setContentsMargins(24, 12, 24, 12);
+    texts->setSpacing(6);
+    texts->addWidget(title);
+    texts->addWidget(m_lblVersie);
+    texts->addSpacing(4);
+    texts->addWidget(picture);
+    texts->addSpacing(6);
+    texts->addWidget(description);
+    texts->addSpacing(4);
+    texts->addWidget(credits);
+    texts->addStretch();
+    texts->addWidget(info);
+    texts->addSpacing(6);
+    texts->addWidget(ok, 0, Qt::AlignHCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+
+    FormCreate();
+    WindowStyle::fixClientSize(this, QSize(714, 547));
+}
+
+void TFrmOpstart::FormCreate()
+{
+    try {
+        m_lblVersie->setText(QStringLiteral("version ") + VersionText(QStringLiteral("VD")));
+    } catch (const std::exception& error) {
+        Dialogs::showError(QString::fromStdString(error.what()), this);
+    }
+}
+
+QString TFrmOpstart::VersionText(const QString& letters) const
+{
+    return VersionTextOf(m_versionString, letters);
+}
+
+void TFrmOpstart::SttInfoClick()
+{
+    if (m_productSupport)
+        m_productSupport->exec();
+}
+
+void TFrmOpstart::BitBtn1Click()
+{
+    m_started = true;
+    hide();
+    setResult(QDialog::Accepted);
+    emit startRequested();
+    QCoreApplication::processEvents();
+}
+
+void TFrmOpstart::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_started)
+        emit closedWithoutStart();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// TFrmOpstart: the start window: shown first, leads to the main window. Closing it before OK ends the program.
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+class TFrmInfotxt;
+
+class TFrmOpstart : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmOpstart(QWidget* parent = nullptr);
+    // With another version string than the program's own (distributors' builds, tests).
+    explicit TFrmOpstart(const QString& versionString, QWidget* parent = nullptr);
+
+    // Version texts from this window's version string; see VersionTextOf.
+    QString VersionText(const QString& letters) const;
+
+    // The product logo (260 x 169); the report's cover shows it too.
+    QPixmap ImgMorvane() const { return m_imgMorvane; }
+
+    // The window that the link text shows modally; not owned. Without one the link does nothing.
+    void setProductSupportWindow(TFrmInfotxt* window) { m_productSupport = window; }
+
+    // True once OK has been pressed.
+    bool started() const { return m_started; }
+
+signals:
+    // OK was pressed: the start window is hidden, the main window is to be shown.
+    void startRequested();
+    // The window was closed before OK: the program is to end.
+    void closedWithoutStart();
+
+public slots:
+    void SttInfoClick();
+    void BitBtn1Click();
+    // Escape does not close the start window: closing it ends the program.
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+
+    QString m_versionString;
+    QPixmap m_imgMorvane;
+    QLabel* m_lblVersie = nullptr;
+    TFrmInfotxt* m_productSupport = nullptr;
+    bool m_started = false;
+};
