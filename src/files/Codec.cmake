@@ -1,4 +1,5 @@
-# Scenario file codec: typed values, extended reals, grid blocks and the item sequence.
+# Scenario file codec: typed values, extended reals, grid blocks and the item sequence; reading
+# a file the program opens.
 # Plain C++, no Qt; also part of the sanitizer and fuzz builds.
 add_library(morvane_codec STATIC
     Extended80.h Extended80.cpp
@@ -6,6 +7,8 @@ add_library(morvane_codec STATIC
     ScenarioGrid.h ScenarioGrid.cpp
     ScenarioStream.h ScenarioStream.cpp
     ScenarioCodec.h ScenarioCodec.cpp
+    Latin1.h Latin1.cpp
+    FileBytes.h FileBytes.cpp
 )
 target_include_directories(morvane_codec PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(morvane_codec PUBLIC morvane_model)

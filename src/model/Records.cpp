@@ -52,9 +52,9 @@ std::string lowerCase(std::string text)
 
 } // namespace
 
-void SetModelMessageHandler(TMessageHandler handler)
+TMessageHandler SetModelMessageHandler(TMessageHandler handler)
 {
-    messageHandler() = std::move(handler);
+    return std::exchange(messageHandler(), std::move(handler));
 }
 
 void ShowModelMessage(const std::string& message)

@@ -135,7 +135,8 @@ extern const std::array<TResultArray, 11> ResultArrays;
 // Message boxes of the conversions below go through this handler (an error box with OK);
 // the model itself knows no toolkit.
 using TMessageHandler = std::function<void(const std::string& message)>;
-void SetModelMessageHandler(TMessageHandler handler);
+// Returns the handler it replaces.
+TMessageHandler SetModelMessageHandler(TMessageHandler handler);
 void ShowModelMessage(const std::string& message);
 
 std::string TextToCode(const std::string& text);

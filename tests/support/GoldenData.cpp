@@ -95,3 +95,22 @@ std::vector<std::vector<std::string>> GoldenTexts(const JsonValue& results, cons
     }
     return texts;
 }
+
+std::vector<std::string> DifferencesFromGolden(const TMvUitvoer& results)
+{
+    std::vector<std::string> differences;
+    const JsonValue& golden = StandardGolden()["results"];
+    std::vector<std::string> names{"arsam"};
+    for (const TResultArray& a : ResultArrays)
+        names.push_back(a.Name);
+    for (const std::string& name : names) {
+        const auto want = GoldenTexts(golden, name);
+        const auto got = ResultTexts(results, name);
+        for (std::size_t s = 0; s < 3; ++s)
+            for (std::size_t i = 0; i < want[s].size(); ++i)
+                if (got[s][i] != want[s][i])
+                    differences.push_back(name + "[" + std::to_string(s) + "][" + std::to_string(i) + "] " + got[s][i]
+                                          + " != " + want[s][i]);
+    }
+    return differences;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// TNumberField, TListField, TTextGrid: the state of one input control of the sheets as the
+// user sees it. Plain values without rules; TScenario runs the rules on them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A numeric field with limits. Its text is the truth: it may be empty or not a number, and
+// reading such a text gives the minimum. Limits act when a value is set or the field is left.
+struct TNumberField {
+    enum ValueType { Integer, Float };
+
+    std::string Text;
+    ValueType Type = Integer;
+    int Decimals = 0;  // 0..3; only Float shows them
+    double Min = 0;
+    double Max = 0;    // no clamp when Max equals Min
+    double Step = 1;
+    int MaxTypedLength = 5;
+
+    // A whole number for Integer, a finite real for Float; point decimals, outer blanks allowed.
+    bool Parse(std::string_view text, double* number) const;
+    double Clamped(double number) const;
+    // The text as a number within the limits; the minimum when it is not a number.
+    double Value() const;
+    // The text that setting a value shows: clamped, rounded halves to even (Integer) or with
+    // the decimals (Float). Nothing for a value that is not finite or too large a whole number.
+    std::optional<std::string> TextOf(double value) const;
+    // The clamped text of a number out of the limits; nothing when the text is within them or
+    // no number.
+    std::optional<std::string> ClampedText() const;
+    bool IsEmpty() const { return Text.empty(); }
+
+    bool operator==(const TNumberField&) const = default;
+};
+
+// A drop-down list: its entries and the chosen one (-1: none).
+struct TListField {
+    std::vector<std::string> Items;
+    int Index = -1;
+
+    // The chosen entry's text, empty when none is chosen.
+    std::string Text() const;
+    // An index outside the entries chooses none.
+    void Select(long long index);
+
+    bool operator==(const TListField&) const = default;
+};
+
+// A grid of texts addressed column first; column 0 and the first FixedRows rows are headers.
+class TTextGrid {
+public:
+    TTextGrid() = default;
+    TTextGrid(int columns, int rows, int fixedRows);
+
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    int FixedRows() const { return fixedRows_; }
+    bool Contains(int col, int row) const { return col >= 0 && row >= 0 && col < columns_ && row < rows_; }
+    bool IsFixed(int col, int row) const { return col < 1 || row < fixedRows_; }
+
+    // Empty outside the grid.
+    const std::string& Cell(int col, int row) const;
+    // Ignored outside the grid. True when the text changed.
+    bool SetCell(int col, int row, std::string text);
+
+    bool operator==(const TTextGrid&) const = default;
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    int fixedRows_ = 0;
+    std::vector<std::string> cells_;  // row by row
+};

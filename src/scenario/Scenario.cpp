@@ -1,0 +1,347 @@
+#include "Scenario.h"
+
+#include "ResultTexts.h"
+#include "ScenarioOperation.h"
+
+#include <algorithm>
+#include <utility>
+
+using enum TNumberId;
+using enum TListId;
+using enum TGridId;
+
+namespace {
+
+TNumberField numberField(TNumberField::ValueType type, double minimum, double maximum, double step = 1, int decimals = 0)
+{
+    TNumberField field;
+    field.Type = type;
+    field.Min = minimum;
+    field.Max = maximum;
+    field.Step = step;
+    field.Decimals = decimals;
+    return field;
+}
+
+TListField listField(std::vector<std::string> items)
+{
+    TListField field;
+    field.Items = std::move(items);
+    field.Index = 0;  // a list given its entries shows the first one
+    return field;
+}
+
+const std::vector<std::string> YesNo = {"Yes", "No"};
+
+} // namespace
+
+TScenario::TScenario()
+{
+    constexpr auto I = TNumberField::Integer;
+    constexpr auto F = TNumberField::Float;
+    // A real without decimals: its hint shows the limits as reals, and the file stores it as one.
+    number(SpenKoe) = numberField(F, 1, 300);
+    number(SpeMelknivo) = numberField(I, 7000, 10000, 100);
+    for (TNumberId id : {SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2})
+        number(id) = numberField(I, 0, 100);
+    number(SpeTkt) = numberField(I, 300, 500);
+    number(SpeGewicht) = numberField(I, 400, 1000);
+    number(SpePerceelOpp) = numberField(F, 0.1, 50, 0.1, 1);
+    number(SpePerceelOpp).MaxTypedLength = 3;
+    number(SpeHergroei) = numberField(I, 10, 100);
+    number(SpeGrasaanbod) = numberField(I, 100, 4000, 100);
+    number(SpeUrenWeidegang) = numberField(I, 1, 20);
+    number(SpeBiomassa05) = numberField(I, 0, 4000, 100);
+    number(SpeVorigDagen) = numberField(I, 0, 20);
+    number(SpeVorigRest) = numberField(I, 0, 1500);
+    number(SpenMestflat) = numberField(I, 0, 30);
+    number(SpenUrlozing) = numberField(I, 0, 30);
+    number(SpeOppMestflat) = numberField(F, 0, 2, 0.01, 2);
+    number(SpeOppUrplek) = numberField(F, 0, 2, 0.01, 2);
+    // Until a kind is applied: a real 1 between 1 and 100 with one decimal.
+    for (TNumberId id : {SpeAlt1, SpeAlt2}) {
+        number(id) = numberField(F, 1, 100, 1, 1);
+        number(id).Text = "1.0";
+    }
+
+    list(CbxSysteem) = listField({"Rotational grazing", "Permanent grazing"});
+    list(CbxZode) = listField(TillerDensities(0));
+    list(CbxOntwatering) = listField(YesNo);
+    list(CbxEngelsraai) = listField({"< 50", "> 50"});
+    list(CbxGrondsoort) = listField({"Sand", "Clay", "Peat"});
+    list(CbxJaargift) = listField({"200", "300", "400"});
+    list(CbxVorigGebruik) = listField({"Mowing", "Grazing", "First cut"});
+    list(CbxBloten) = listField(YesNo);
+    for (TListId id : {CbxAlt1, CbxAlt2}) {
+        list(id).Items.assign(AlternativeKindTexts.begin(), AlternativeKindTexts.end());
+        list(id).Index = -1;
+    }
+
+    const std::vector<std::string> classes = {"< 60", "60 - 120", "120 - 200", "200 - 305", "> 305"};
+    TTextGrid& production = grid(GrdProductie) = TTextGrid(5, 6, 1);
+    const std::vector<std::string> productionHeads = {"Days in milk (DIM)", "Percentage (%)", "Milk (kg/day)", "Fatt (%)",
+                                                      "Protein (%)"};
+    for (int c = 0; c < 5; ++c)
+        production.SetCell(c, 0, productionHeads[static_cast<std::size_t>(c)]);
+    for (int r = 1; r <= 5; ++r)
+        production.SetCell(0, r, classes[static_cast<std::size_t>(r - 1)]);
+
+    TTextGrid& concentrate = grid(GrdKrachtvoer) = TTextGrid(2, 7, 2);
+    concentrate.SetCell(1, 0, "Concentrate");
+    concentrate.SetCell(1, 1, "(kg/cow/day)");
+    concentrate.SetCell(0, 1, "Days in milk (DIM)");
+    for (int r = 2; r <= 6; ++r)
+        concentrate.SetCell(0, r, classes[static_cast<std::size_t>(r - 2)]);
+
+    TTextGrid& feeds = grid(GrdVoeders) = TTextGrid(8, 9, 2);
+    const std::vector<std::string> feedHeads = {"Yield", "DM", "VEM", "Crude Protein", "Rough Ash", "VOS", "Fill Value"};
+    const std::vector<std::string> feedUnits = {"(kg dm)",   "(g/kg)",    "(g/kg dm)", "(g/kg dm)",
+                                                "(g/kg dm)", "(g/kg dm)", "(/kg dm)"};
+    const std::vector<std::string> feedNames = {"Concentrate",   "Maize silage",        "Grass silage", "Pressed sugar beet pulp ",
+                                                "Brewers grain", "Pressed potato pulp", "Other"};
+    for (int c = 1; c <= 7; ++c) {
+        feeds.SetCell(c, 0, feedHeads[static_cast<std::size_t>(c - 1)]);
+        feeds.SetCell(c, 1, feedUnits[static_cast<std::size_t>(c - 1)]);
+    }
+    for (int r = 2; r <= 8; ++r)
+        feeds.SetCell(0, r, feedNames[static_cast<std::size_t>(r - 2)]);
+
+    TTextGrid& grass = grid(GrdGras) = TTextGrid(8, 3, 2);
+    const std::vector<std::string> grassHeads = {"DM",  "VEM", "Crude Protein", "Rough Ash", "FOM (Fermental Organic Matter",
+                                                 "VOS", "Fill Value"};
+    const std::vector<std::string> grassUnits = {"(g/kg)",    "(g/kg ds)", "(g/kg ds)", "(g/kg ds)",
+                                                 "(g/kg ds)", "(g/kg ds)", "(/kg ds)"};
+    for (int c = 1; c <= 7; ++c) {
+        grass.SetCell(c, 0, grassHeads[static_cast<std::size_t>(c - 1)]);
+        grass.SetCell(c, 1, grassUnits[static_cast<std::size_t>(c - 1)]);
+    }
+    grass.SetCell(0, 2, "Grass");
+}
+
+TScenario TScenario::StartUp()
+{
+    TScenario scenario;
+    scenario.ProgramVersionNumber = 201100;
+    scenario.NewScenario();
+    scenario.SetAllStandards();
+    scenario.RefreshResults(TRefreshSender::Sheet);
+    {
+        TOperation operation(scenario);
+        scenario.selectItem(CbxAlt1, 4);
+        scenario.CbxAlt1Change(CbxAlt1);
+        scenario.CbxAlt1Change(CbxAlt2);
+        if (const std::optional<TRefreshSender> request = scenario.TakeRefreshRequest())
+            scenario.RefreshResults(*request);
+    }
+    return scenario;
+}
+
+std::vector<std::string> TScenario::TillerDensities(int grazingSystem)
+{
+    // An open sward is not offered for permanent grazing.
+    if (grazingSystem == 1)
+        return {"Normal", "Dense", "Very dense"};
+    return {"Open", "Normal", "Dense", "Very dense"};
+}
+
+// ---- Messages ---------------------------------------------------------------------------------
+
+void TScenario::report(TMessageKind kind, const std::string& text)
+{
+    if (operationDepth_ > 0) {
+        if (std::find(shownMessages_.begin(), shownMessages_.end(), text) != shownMessages_.end())
+            return;
+        shownMessages_.push_back(text);
+    }
+    if (OnMessage)
+        OnMessage(kind, text);
+}
+
+// ---- Field changes ----------------------------------------------------------------------------
+
+void TScenario::setText(TNumberId id, std::string text)
+{
+    TNumberField& field = number(id);
+    if (field.Text == text)
+        return;
+    field.Text = std::move(text);
+    changed();
+    runChangeRule(id);
+}
+
+void TScenario::setValue(TNumberId id, double value)
+{
+    if (std::optional<std::string> text = Number(id).TextOf(value))
+        setText(id, std::move(*text));
+}
+
+void TScenario::setCell(TGridId id, int col, int row, std::string text)
+{
+    if (grid(id).SetCell(col, row, std::move(text)))
+        changed();
+}
+
+void TScenario::selectItem(TListId id, long long index)
+{
+    const int before = List(id).Index;
+    list(id).Select(index);
+    if (List(id).Index != before)
+        changed();
+}
+
+void TScenario::setItems(TListId id, std::vector<std::string> items)
+{
+    TListField& field = list(id);
+    if (field.Items == items && field.Index == 0)
+        return;
+    field.Items = std::move(items);
+    field.Index = field.Items.empty() ? -1 : 0;
+    changed();
+}
+
+void TScenario::setDayText(std::string_view text)
+{
+    const double before = day_.Value;
+    day_.SetText(text);
+    if (day_.Value != before)
+        changed();
+}
+
+void TScenario::setRange(TNumberId id, TNumberField::ValueType type, double minimum, double maximum, int decimals,
+                         double step)
+{
+    TNumberField& field = number(id);
+    const double before = field.Value();
+    field.Type = type;
+    field.Min = minimum;
+    field.Max = maximum;
+    field.Decimals = decimals;
+    field.Step = step;
+    // The text stays; what it reads as may not.
+    if (field.Value() != before)
+        changed();
+}
+
+void TScenario::runChangeRule(TNumberId id)
+{
+    switch (id) {
+    case SpeMelknivo: SpeMelknivoChange(); break;
+    case SpePercPar1: SpePercPar1Change(); break;
+    case SpePercPar2: SpePercPar2Change(); break;
+    case SpePercPar3: SpePercPar3Change(); break;
+    case SpePercRas1: SpePercRas1Change(); break;
+    case SpePercRas2: SpePercRas2Change(); break;
+    case SpeGrasaanbod: SpeGrasaanbodChange(); break;
+    case SpeAlt1: SpeAlt1Change(); break;
+    case SpeAlt2: SpeAlt2Change(); break;
+    default: break;
+    }
+}
+
+std::string TScenario::code(TListId id) const
+{
+    return TextToCode(List(id).Text());
+}
+
+// ---- Edits ------------------------------------------------------------------------------------
+
+void TScenario::SetText(TNumberId id, std::string text)
+{
+    TOperation operation(*this);
+    setText(id, std::move(text));
+}
+
+void TScenario::SetValue(TNumberId id, double value)
+{
+    TOperation operation(*this);
+    setValue(id, value);
+}
+
+void TScenario::LeaveNumber(TNumberId id)
+{
+    TOperation operation(*this);
+    if (std::optional<std::string> text = Number(id).ClampedText())
+        setText(id, std::move(*text));
+}
+
+void TScenario::PickItem(TListId id, int index)
+{
+    TOperation operation(*this);
+    selectItem(id, index);
+    switch (id) {
+    case CbxVorigGebruik:
+    case CbxBloten: CbxVorigGebruikChange(); break;
+    case CbxSysteem: CbxSysteemChange(); break;
+    case CbxZode: CbxZodeChange(); break;
+    case CbxOntwatering: CbxOntwateringChange(); break;
+    case CbxEngelsraai: CbxEngelsraaiChange(); break;
+    case CbxAlt1:
+    case CbxAlt2: CbxAlt1Change(id); break;
+    default: break;
+    }
+}
+
+void TScenario::CbxdatumExit(double value)
+{
+    TOperation operation(*this);
+    if (day_.Value != value) {
+        day_.Value = value;
+        changed();
+    }
+    DefaultGrassAllowance();
+    UpdateGrassComposition();
+}
+
+// ---- Results ----------------------------------------------------------------------------------
+
+void TScenario::requestRefresh(TRefreshSender sender)
+{
+    // A change of a sheet or a kind outweighs a value field: its refresh shows the values used.
+    if (!refreshRequest_ || sender == TRefreshSender::Sheet)
+        refreshRequest_ = sender;
+}
+
+std::optional<TRefreshSender> TScenario::TakeRefreshRequest()
+{
+    return std::exchange(refreshRequest_, std::nullopt);
+}
+
+std::array<std::string, 30> TScenario::referenceColumn() const
+{
+    std::array<std::string, 30> column;
+    for (int row = 1; row <= 29; ++row)
+        column[static_cast<std::size_t>(row)] = LastResults.arsam[2][row];
+    return column;
+}
+
+bool TScenario::calculateShowingErrors()
+{
+    try {
+        return Calculate();
+    } catch (const std::exception& error) {
+        report(TMessageKind::Warning, error.what());
+        return false;
+    }
+}
+
+void TScenario::RefreshResults(TRefreshSender sender)
+{
+    TOperation operation(*this);
+    refreshRequest_.reset();
+    if (!calculateShowingErrors())
+        return;
+    if (referenceColumn() != shownReference_ && !Loading) {
+        ResetAlternativeValues();
+        if (!calculateShowingErrors())
+            return;
+    }
+    if (sender != TRefreshSender::ValueField)
+        ShowUsedAlternativeValues();
+    // Showing the values used is a change of the value fields, which calculates again; the
+    // second time the texts are those shown, so this ends.
+    for (int again = 0; again < 3 && !ResultsCurrent(); ++again)
+        if (!calculateShowingErrors())
+            return;
+    refreshRequest_.reset();
+    shownReference_ = referenceColumn();
+}

@@ -1,0 +1,222 @@
+#pragma once
+// TScenario: the scenario document. It holds everything the four input sheets and the
+// alternative controls hold, as the user sees it; runs the input rules, the standard values,
+// the alternative rules and the calculation driver on itself; owns the last calculation;
+// maps itself to and from the scenario file and gives the report its data. No widgets: the
+// window is a view of it and the command line uses it without one.
+//
+// A change of a field's text runs that field's change rule, as a control's change event
+// does; a choice in a list or an edit of a grid cell runs its rule only when the user makes
+// it (PickItem, GrdSetEditText), not when set from code.
+
+#include "DayField.h"
+#include "FarmModel.h"
+#include "InputFields.h"
+#include "Records.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ScenarioFile;
+struct TReportValues;
+
+enum class TNumberId {
+    SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt, SpeGewicht,
+    SpePerceelOpp, SpeHergroei, SpeGrasaanbod, SpeUrenWeidegang, SpeBiomassa05, SpeVorigDagen, SpeVorigRest,
+    SpenMestflat, SpenUrlozing, SpeOppMestflat, SpeOppUrplek,
+    SpeAlt1, SpeAlt2,
+};
+constexpr int NumberFieldCount = static_cast<int>(TNumberId::SpeAlt2) + 1;
+
+enum class TListId {
+    CbxSysteem, CbxZode, CbxOntwatering, CbxEngelsraai, CbxGrondsoort, CbxJaargift, CbxVorigGebruik, CbxBloten,
+    CbxAlt1, CbxAlt2,
+};
+constexpr int ListFieldCount = static_cast<int>(TListId::CbxAlt2) + 1;
+
+// The grids by their tag minus one.
+enum class TGridId { GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras };
+constexpr int GridCount = 4;
+
+enum class TMessageKind { Plain, Information, Warning, Error };
+
+// Who asked for fresh results: the change of a result sheet or of an alternative's kind
+// (the alternative value fields then show the values used), or typing in a value field
+// (they keep what the user typed).
+enum class TRefreshSender { Sheet, ValueField };
+
+class TScenario {
+public:
+    // Empty fields with their limits and list entries, the grid headers, no standard values.
+    TScenario();
+    // The state the program starts in: the standard values, the first calculation and both
+    // alternatives on "Intake DM maize silage" at the reference value.
+    static TScenario StartUp();
+
+    // Every message the rules and the calculation show (boxes in the window, standard error
+    // on the command line). Within one operation the same message is shown once.
+    std::function<void(TMessageKind kind, const std::string& text)> OnMessage;
+
+    // ---- The fields --------------------------------------------------------------------
+    const TNumberField& Number(TNumberId id) const { return numbers_[static_cast<std::size_t>(id)]; }
+    const TListField& List(TListId id) const { return lists_[static_cast<std::size_t>(id)]; }
+    const TTextGrid& Grid(TGridId id) const { return grids_[static_cast<std::size_t>(id)]; }
+    const TDayField& Cbxdatum() const { return day_; }
+    // The previous-rotation fields shown: topping and grazing days; the residual.
+    bool ToppingVisible() const { return toppingVisible_; }
+    bool ResidualVisible() const { return residualVisible_; }
+    // Counts every change of an input; equal counts mean equal inputs.
+    unsigned long long Revision() const { return revision_; }
+
+    // ---- Edits, as the user makes them ---------------------------------------------------
+    // A new text (typed or stepped); runs the field's change rule when the text changed.
+    void SetText(TNumberId id, std::string text);
+    // A value set as the program sets it: clamped, rounded or formatted; runs the change rule.
+    void SetValue(TNumberId id, double value);
+    // The field is left (or Enter pressed): a number out of the limits is clamped.
+    void LeaveNumber(TNumberId id);
+    // The user chose an entry (also the one already chosen): runs the list's rule.
+    void PickItem(TListId id, int index);
+    // The user changed a cell's text (GrdSetEditText).
+    void GrdSetEditText(TGridId grid, int col, int row, std::string text);
+    // The user left the first-grazing-day field with this value (already checked).
+    void CbxdatumExit(double value);
+
+    // Grid cell selection advice (GrdSelectCell): whether the cell may be edited (nothing:
+    // leave the grid's setting as it is) and the hint text (empty: none).
+    std::optional<bool> CellEditable(TGridId grid, int col, int row) const;
+    std::string CellHint(TGridId grid, int col, int row) const;
+
+    // ---- Standard values ---------------------------------------------------------------
+    void BtnVeestapelClick();
+    void BtvVoedingClick();
+    void BtnGraslandClick();
+    void BtnOverigClick();
+    void SetAllStandards();
+    // File > New: the standard values, no file name, not saved.
+    void NewScenario();
+
+    // ---- Calculation -------------------------------------------------------------------
+    // The fields read into an input record; raises when a field cannot be read (the first
+    // grazing day). List texts that are no known entry are reported and read as they are.
+    TMvInvoer ReadInput() const;
+    // Reads the fields, simulates the three situations and keeps the records. A simulation
+    // error is shown and kept in LastError with the results written before it; a reading
+    // error is raised and leaves the records as they were. True when it ran to its end.
+    bool Calculate();
+    // What a result sheet shows when it becomes current or an alternative changes: the
+    // calculation; when the reference column changed, the alternative values put back to the
+    // new reference and a second calculation; the values used in the alternative fields
+    // (unless a value field asked); until the results belong to the fields. Errors are shown
+    // (a reading error as a warning); the results are then not current.
+    void RefreshResults(TRefreshSender sender);
+    // The last calculation was made from the fields as they are now.
+    bool ResultsCurrent() const { return calculatedRevision_ && *calculatedRevision_ == revision_; }
+    // A rule asked for fresh results since the last call (as a change of an alternative does);
+    // cleared by the call.
+    std::optional<TRefreshSender> TakeRefreshRequest();
+
+    TMvInvoer LastInput;
+    TMvUitvoer LastResults;
+    std::optional<std::string> LastError;  // message of the last calculation's error
+
+    // ---- The scenario file -------------------------------------------------------------
+    std::string FileName;  // the current file (in the file system's encoding); empty when new
+    bool Saved = false;
+    bool Loading = false;
+    int ProgramVersionNumber = 0;
+    // The values the file holds, as the fields show them.
+    ScenarioFile ToFile() const;
+    // Replaces the inputs by those of a file's bytes and calculates. Raises the file's error;
+    // the fields then keep the standard values and what was read before it.
+    void LoadScenarioBytes(std::string_view bytes);
+
+    // ---- The report --------------------------------------------------------------------
+    // Everything the printed report shows of the scenario, from the last calculation.
+    TReportValues ReportValues() const;
+
+    // ---- The rules (the names are those of the controls' events) -------------------------
+    void SpePercPar1Change();
+    void SpePercPar2Change();
+    void SpePercPar3Change();
+    void SpePercRas1Change();
+    void SpePercRas2Change();
+    void SpeMelknivoChange();
+    void CbxVorigGebruikChange();
+    void CbxSysteemChange();
+    void CbxZodeChange();
+    void CbxOntwateringChange();
+    void CbxEngelsraaiChange();
+    void SpeGrasaanbodChange();
+    void UpdateClassPercentages(int row);
+    void UpdateConcentrateIntake();
+    void UpdateAccessTime();
+    void UpdateConcentrateFillValue();
+    void UpdateMaizeSilageFillValue();
+    void UpdateGrassSilageFillValue();
+    void UpdateGrassFillValue();
+    float GrassContent(const std::string& kind) const;
+    void UpdateGrassComposition();
+    void DefaultGrassAllowance();
+    void RunGrasslandRules();
+    // Alternatives.
+    void CbxAlt1Change(TListId sender);
+    void SpeAlt1Change();
+    void SpeAlt2Change();
+    void SetRxSpinEdit(int kind, TNumberId field);
+    void ResetAlternativeValues();
+    void ShowUsedAlternativeValues();
+
+    // The entries of the tiller-density list for a grazing system (item index).
+    static std::vector<std::string> TillerDensities(int grazingSystem);
+
+private:
+    class TOperation;
+    friend class TOperation;
+    friend class TScenarioFileSink;
+
+    TNumberField& number(TNumberId id) { return numbers_[static_cast<std::size_t>(id)]; }
+    TListField& list(TListId id) { return lists_[static_cast<std::size_t>(id)]; }
+    TTextGrid& grid(TGridId id) { return grids_[static_cast<std::size_t>(id)]; }
+    double value(TNumberId id) const { return Number(id).Value(); }
+    const std::string& cell(TGridId id, int col, int row) const { return Grid(id).Cell(col, row); }
+    std::string code(TListId id) const;
+
+    // Field changes from code; each counts as a change of the inputs when it changes something.
+    void setText(TNumberId id, std::string text);
+    void setValue(TNumberId id, double value);
+    void setCell(TGridId id, int col, int row, std::string text);
+    void selectItem(TListId id, long long index);
+    void setItems(TListId id, std::vector<std::string> items);
+    void setDayText(std::string_view text);
+    void setRange(TNumberId id, TNumberField::ValueType type, double minimum, double maximum, int decimals, double step);
+    void changed() { ++revision_; }
+    void runChangeRule(TNumberId id);
+    void showPreviousRotationFields();
+    void requestRefresh(TRefreshSender sender);
+    void report(TMessageKind kind, const std::string& text);
+    // Calculate with its reading error shown as a warning; false when it raised.
+    bool calculateShowingErrors();
+    std::array<std::string, 30> referenceColumn() const;
+
+    std::array<TNumberField, NumberFieldCount> numbers_;
+    std::array<TListField, ListFieldCount> lists_;
+    std::array<TTextGrid, GridCount> grids_;
+    TDayField day_;
+    bool toppingVisible_ = true;
+    bool residualVisible_ = true;
+
+    TBedrijf Bedrijf;
+    unsigned long long revision_ = 0;
+    std::optional<unsigned long long> calculatedRevision_;
+    std::optional<TRefreshSender> refreshRequest_;
+    // The reference column the alternatives were last put back against: the one on screen.
+    std::optional<std::array<std::string, 30>> shownReference_;
+
+    // The operation in progress: messages already shown in it.
+    int operationDepth_ = 0;
+    std::vector<std::string> shownMessages_;
+};

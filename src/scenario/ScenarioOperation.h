@@ -1,0 +1,29 @@
+#pragma once
+// TScenario::TOperation, shared by the files that hold the document's operations.
+
+#include "Scenario.h"
+
+// One operation of the document as the user or a caller starts it. The outermost one routes
+// the model's messages to the document and shows each message once.
+class TScenario::TOperation {
+public:
+    explicit TOperation(TScenario& scenario) : scenario_(scenario)
+    {
+        if (scenario_.operationDepth_++ == 0) {
+            scenario_.shownMessages_.clear();
+            previous_ = SetModelMessageHandler(
+                [this](const std::string& message) { scenario_.report(TMessageKind::Error, message); });
+        }
+    }
+    ~TOperation()
+    {
+        if (--scenario_.operationDepth_ == 0)
+            SetModelMessageHandler(std::move(previous_));
+    }
+    TOperation(const TOperation&) = delete;
+    TOperation& operator=(const TOperation&) = delete;
+
+private:
+    TScenario& scenario_;
+    TMessageHandler previous_;
+};

@@ -1,0 +1,142 @@
+#include "ScenarioTestSupport.h"
+
+#include "Extended80.h"
+#include "FileBytes.h"
+#include "ScenarioCodec.h"
+
+namespace {
+
+std::string referenceBytes()
+{
+    return ReadRegularFile(TestDataPath("standard.mvz"), 1 << 20);
+}
+
+ScenarioFile decoded(const std::string& bytes)
+{
+    ScenarioFileSink sink;
+    ReadScenario(bytes, sink);
+    return sink.file;
+}
+
+using ScenarioFiles = ScenarioTest;
+
+TEST_F(ScenarioFiles, TheReferenceFileGivesTheReferenceInputsAndResults)
+{
+    s.NewScenario();
+    s.LoadScenarioBytes(referenceBytes());
+    EXPECT_EQ(s.LastInput, StandardInput());
+    EXPECT_EQ(DifferencesFromGolden(s.LastResults), std::vector<std::string>{});
+    EXPECT_TRUE(s.ResultsCurrent());
+    EXPECT_FALSE(s.Loading);
+    EXPECT_EQ(text(SpeAlt1), "0");            // the file's value as read...
+    EXPECT_EQ(s.Number(SpeAlt1).Decimals, 1);  // ...and the kind's own form, applied afterwards
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScenarioFiles, TheStartUpStateIsWhatTheReferenceFileHolds)
+{
+    EXPECT_EQ(s.ToFile(), decoded(referenceBytes()));
+    EXPECT_EQ(WriteScenario(s.ToFile()).size(), referenceBytes().size());
+}
+
+TEST_F(ScenarioFiles, SaveThenLoadReproducesFieldsAndResults)
+{
+    s.PickItem(CbxSysteem, 1);  // permanent grazing...
+    s.PickItem(CbxZode, 1);     // ...on a dense sward, stored as an index of the short list
+    s.SetText(SpeBiomassa05, "1800");
+    s.PickItem(CbxVorigGebruik, 1);
+    s.PickItem(CbxBloten, 1);
+    s.SetText(SpeVorigRest, "450");
+    s.SetText(SpePerceelOpp, "3.7");
+    s.RefreshResults(TRefreshSender::Sheet);  // the user turns to the Output sheet
+    s.PickItem(CbxAlt1, 1);
+    s.SetText(SpeAlt1, "3.1");
+    s.PickItem(CbxAlt2, 6);
+    s.SetText(SpeAlt2, "5.25");
+    s.RefreshResults(TRefreshSender::ValueField);
+    const TScenario saved = s;
+
+    const std::string bytes = WriteScenario(s.ToFile());
+    s.NewScenario();
+    s.LoadScenarioBytes(bytes);
+    EXPECT_EQ(s.List(CbxZode).Text(), "Dense");
+    EXPECT_EQ(text(SpeBiomassa05), "1800");  // the file's value, not the sward's default
+    EXPECT_TRUE(s.ResidualVisible());
+    EXPECT_EQ(text(SpeVorigRest), "450");
+    EXPECT_EQ(text(SpeAlt2), "5.25");
+    EXPECT_EQ(s.LastInput, saved.LastInput);
+    EXPECT_EQ(s.LastResults, saved.LastResults);
+    for (TGridId grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras})
+        for (int r = 1; r < s.Grid(grid).Rows(); ++r)
+            for (int c = 1; c < s.Grid(grid).Columns(); ++c)
+                EXPECT_EQ(cell(grid, c, r), saved.Grid(grid).Cell(c, r));
+    // The same inputs give the same bytes.
+    EXPECT_EQ(WriteScenario(s.ToFile()), bytes);
+}
+
+TEST_F(ScenarioFiles, AFileOfAnOlderVersionHasTwoExtraIntegers)
+{
+    // The reference file as an older version wrote it: its version, and two integers after
+    // the grass grid (the alternatives take the last 26 bytes).
+    std::string bytes = referenceBytes();
+    std::uint8_t version[10];
+    DoubleToExtended(200700, version);
+    bytes.replace(1, 10, std::string(reinterpret_cast<const char*>(version), 10));
+    bytes.insert(bytes.size() - 26, std::string("\x02\x07\x03\x10\x27", 5));
+    s.LoadScenarioBytes(bytes);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(s.List(CbxAlt1).Text(), "Intake DM maize silage");
+    EXPECT_EQ(DifferencesFromGolden(s.LastResults), std::vector<std::string>{});
+}
+
+TEST_F(ScenarioFiles, MalformedFilesEndTheLoadKeepingWhatWasRead)
+{
+    const std::string reference = referenceBytes();
+    std::string edited = reference;
+    edited[22] = 5;  // the milk level, an integer field, given a real's tag
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"truncated", reference.substr(0, reference.size() / 2), "Stream read error"},
+        {"empty", std::string(), "Stream read error"},
+        {"wrong tag", edited, "Invalid property value"},
+        {"garbage", std::string(5000, '\xff'), "Invalid property value"},
+    };
+    for (const auto& c : cases) {
+        s.NewScenario();
+        s.SetText(SpenKoe, "120");
+        try {
+            s.LoadScenarioBytes(c.bytes);
+            ADD_FAILURE() << c.name;
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), c.error) << c.name;
+        }
+        EXPECT_FALSE(s.Loading) << c.name;
+    }
+    // Half a file: the herd sheet was read before the error, the rest keeps the standard values.
+    s.SetText(SpenKoe, "120");
+    EXPECT_THROW(s.LoadScenarioBytes(reference.substr(0, 2200)), std::exception);
+    EXPECT_EQ(texts({SpenKoe, SpeMelknivo}), Texts({"50", "8000"}));
+    EXPECT_FALSE(s.ResultsCurrent());
+}
+
+// A file whose calculation fails shows its message once, however the fields were set while
+// reading it.
+TEST_F(ScenarioFiles, AFailingCalculationOfAFileIsShownOnce)
+{
+    s.GrdSetEditText(GrdGras, 7, 2, "0");  // grass fill value
+    s.PickItem(CbxAlt1, 1);
+    s.PickItem(CbxAlt2, 6);
+    const std::string bytes = WriteScenario(s.ToFile());
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        messages.clear();
+        s.LoadScenarioBytes(bytes);
+        EXPECT_EQ(messageTexts(), Texts({"Floating point division by zero"}));
+        EXPECT_EQ(s.LastError.value_or(""), "Floating point division by zero");
+        EXPECT_TRUE(s.ResultsCurrent());
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// A scenario document in its start-up state that records the messages it shows.
+
+#include "GoldenData.h"
+#include "MiniJson.h"
+#include "Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using enum TNumberId;
+using enum TListId;
+using enum TGridId;
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        s.OnMessage = [this](TMessageKind kind, const std::string& text) { messages.emplace_back(kind, text); };
+    }
+
+    std::string text(TNumberId id) const { return s.Number(id).Text; }
+    std::string cell(TGridId grid, int col, int row) const { return s.Grid(grid).Cell(col, row); }
+    std::vector<std::string> column(TGridId grid, int col, int from, int to) const
+    {
+        std::vector<std::string> texts;
+        for (int r = from; r <= to; ++r)
+            texts.push_back(cell(grid, col, r));
+        return texts;
+    }
+    std::vector<std::string> row(TGridId grid, int row, int from, int to) const
+    {
+        std::vector<std::string> texts;
+        for (int c = from; c <= to; ++c)
+            texts.push_back(cell(grid, c, row));
+        return texts;
+    }
+    std::vector<std::string> texts(std::initializer_list<TNumberId> ids) const
+    {
+        std::vector<std::string> result;
+        for (TNumberId id : ids)
+            result.push_back(text(id));
+        return result;
+    }
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> result;
+        for (const auto& [kind, message] : messages)
+            result.push_back(message);
+        return result;
+    }
+    // What the window does after an edit on a result sheet.
+    void refreshAsTheOutputSheetDoes()
+    {
+        const std::optional<TRefreshSender> request = s.TakeRefreshRequest();
+        if (request || !s.ResultsCurrent())
+            s.RefreshResults(request.value_or(TRefreshSender::ValueField));
+    }
+    std::string summary(int col, int row) const { return s.LastResults.arsam[col][row]; }
+
+    TScenario s = TScenario::StartUp();
+    std::vector<std::pair<TMessageKind, std::string>> messages;
+};
+
+// The results a fresh document calculates from the same inputs.
+inline TMvUitvoer FreshResultsOf(const TScenario& scenario)
+{
+    TScenario fresh = scenario;
+    fresh.OnMessage = nullptr;
+    fresh.Calculate();
+    return fresh.LastResults;
+}
+
+using Texts = std::vector<std::string>;
