@@ -7,7 +7,6 @@
 #include "MainWindow.h"
 #include "StartWindow.h"
 #include "ScriptedSeam.h"
-#include "StringGrid.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -23,12 +22,13 @@ namespace {
 void BM_TurnToOutputSheet(benchmark::State& state)
 {
     TFrmHoofdFormulier window;
+    auto* sheets = window.findChild<QTabWidget*>(QStringLiteral("TabMorvane"));
     bool more = false;
     for (auto _ : state) {
-        window.ShowSheet(1);
+        sheets->setCurrentIndex(1);
         more = !more;
-        window.GrdVoeders->setCell(1, 3, more ? QStringLiteral("1.0") : QStringLiteral("0.0"));
-        window.TabMorvane->setCurrentIndex(4);  // as the user picks the sheet
+        window.Scenario().GrdSetEditText(TGridId::GrdVoeders, 1, 3, more ? "1.0" : "0.0");
+        sheets->setCurrentIndex(4);  // as the user picks the sheet
     }
 }
 BENCHMARK(BM_TurnToOutputSheet)->Unit(benchmark::kMillisecond);
@@ -38,7 +38,7 @@ void BM_LoadScenarioFile(benchmark::State& state)
     TFrmHoofdFormulier window;
     const QString file = QString::fromStdString(TestDataPath("standard.mvz"));
     for (auto _ : state)
-        window.LoadScenario(file);
+        window.OpenScenario(file);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LoadScenarioFile)->Unit(benchmark::kMillisecond);

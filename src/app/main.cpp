@@ -1,36 +1,46 @@
 // Morvane: the desktop program, or with --calc / --report its command-line modes.
 
-#include "CommandLine.h"
+#include "CalcCommand.h"
+#include "ReportCommand.h"
 #include "Startup.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <optional>
 #include <cstring>
+#include <optional>
+
+namespace {
+
+// The report paints without a display, nor a session's runtime folder.
+int report(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<QTemporaryDir> runtimeDir;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid()) {
+        QFile::setPermissions(runtimeDir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
+    }
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Morvane"));
+    return RunReport(QGuiApplication::arguments().mid(2));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    const bool commandLine = argc > 1 && (std::strcmp(argv[1], "--calc") == 0 || std::strcmp(argv[1], "--report") == 0);
-    // The command-line modes need no display, nor a session's runtime folder.
-    std::optional<QTemporaryDir> runtimeDir;
-    if (commandLine) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid()) {
-            QFile::setPermissions(runtimeDir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
-        }
-    }
+    // The calculation needs nothing but the scenario document: no Qt is started for it.
+    if (argc > 1 && std::strcmp(argv[1], "--calc") == 0)
+        return RunCalc(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+    if (argc > 1 && std::strcmp(argv[1], "--report") == 0)
+        return report(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     FixNumberFormats();
     RouteModelMessages();
-
-    const QStringList arguments = QApplication::arguments().mid(1);
-    if (IsCommandLineMode(arguments))
-        return RunCommandLine(arguments, stdout);
-    return RunDesktop(arguments);
+    return RunDesktop(QApplication::arguments().mid(1));
 }

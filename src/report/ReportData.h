@@ -1,7 +1,9 @@
 #pragma once
-// Everything the printed report shows, gathered by the main window before a page is drawn.
+// Everything the printed report shows: the scenario's values, the program's identity and the
+// pictures.
 
 #include "Records.h"
+#include "ReportValues.h"
 
 #include <QDate>
 #include <QImage>
@@ -41,3 +43,6 @@ struct ReportData {
     QString webAddress = DefaultReportWebAddress();
     QDate today = QDate::currentDate();
 };
+
+// The report of a scenario: its values, the program's version texts, the built-in pictures.
+ReportData ReportDataOf(const TReportValues& values);

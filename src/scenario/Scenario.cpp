@@ -1,5 +1,6 @@
 #include "Scenario.h"
 
+#include "ProgramVersion.h"
 #include "ResultTexts.h"
 #include "ScenarioOperation.h"
 
@@ -35,7 +36,7 @@ const std::vector<std::string> YesNo = {"Yes", "No"};
 
 } // namespace
 
-TScenario::TScenario()
+TScenario::TScenario() : ProgramVersionNumber(ProgramVersionNumberOf(VersionText("VERSION")))
 {
     constexpr auto I = TNumberField::Integer;
     constexpr auto F = TNumberField::Float;
@@ -121,7 +122,6 @@ TScenario::TScenario()
 TScenario TScenario::StartUp()
 {
     TScenario scenario;
-    scenario.ProgramVersionNumber = 201100;
     scenario.NewScenario();
     scenario.SetAllStandards();
     scenario.RefreshResults(TRefreshSender::Sheet);

@@ -130,6 +130,10 @@ public:
     int ProgramVersionNumber = 0;
     // The values the file holds, as the fields show them.
     ScenarioFile ToFile() const;
+    // Opens a scenario file (the path in the file system's encoding) as File > Open does: the
+    // inputs replaced by the file's, the file the current one, the results calculated. A file
+    // that cannot be opened changes nothing; otherwise as LoadScenarioBytes.
+    void LoadScenario(const std::string& path);
     // Replaces the inputs by those of a file's bytes and calculates. Raises the file's error;
     // the fields then keep the standard values and what was read before it.
     void LoadScenarioBytes(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include "ScenarioOperation.h"
 
 #include "Arith.h"
+#include "FileBytes.h"
 #include "Latin1.h"
 #include "ScenarioCodec.h"
 
@@ -14,6 +15,9 @@ using enum TListId;
 using enum TGridId;
 
 namespace {
+
+// A scenario file is a few kilobytes; anything beyond this is not read.
+constexpr std::size_t MaxScenarioBytes = 1 << 20;
 
 ScenarioGrid gridBlock(const TTextGrid& grid)
 {
@@ -214,4 +218,12 @@ void TScenario::LoadScenarioBytes(std::string_view bytes)
     if (!ResultsCurrent())
         Calculate();
     refreshRequest_.reset();
+}
+
+void TScenario::LoadScenario(const std::string& path)
+{
+    const std::string bytes = ReadRegularFile(path, MaxScenarioBytes);
+    TOperation operation(*this);
+    FileName = path;
+    LoadScenarioBytes(bytes);
 }

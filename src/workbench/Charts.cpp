@@ -4,7 +4,7 @@
 #include "MainWindow.h"
 
 #include "NumberText.h"
-#include "StringGrid.h"
+#include "ResultTexts.h"
 
 #include <QAreaSeries>
 #include <QButtonGroup>
@@ -162,19 +162,22 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
     }
     const TGraph& graph = Graphs[g - 1];
 
-    // Read the tables first: an unreadable cell ends the drawing before anything is cleared.
+    // The texts the detail tables show, read first: an unreadable one ends the drawing before
+    // anything is cleared.
+    static const TMvUitvoer none;
+    const TMvUitvoer& results = scenario_.ResultsCurrent() ? scenario_.LastResults : none;
     TGraphData data{};
     int last[3] = {0, 0, 0};
     int lastAll = 0;
     for (int s = 0; s < 3; ++s) {
-        const TStringGrid* grid = detailGrid(s);
         int slot = 0;
         for (int col = graph.firstColumn; col <= graph.lastColumn; ++col) {
             ++slot;
+            const auto& texts = (results.*DetailColumns[static_cast<std::size_t>(col - 1)].Texts)[s];
             for (int h = 0; h <= MaxHalfDay; ++h) {
-                const QString text = grid->cell(col, h + 3);
+                const std::string& text = texts[h];
                 float v = 0;
-                if (!text.isEmpty()) {
+                if (!text.empty()) {
                     v = StrToSingle(text);
                     lastAll = std::max(lastAll, h);
                     last[s] = h;
@@ -228,8 +231,9 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
     left->setTitleText(QString::fromLatin1(graph.unit));
 
     const QList<QAbstractSeries*> series = chart->series();
-    const auto title = [this](int col) {
-        return GrdUitvoerDet0->cell(col, 0) + QLatin1Char(' ') + GrdUitvoerDet0->cell(col, 1);
+    const auto title = [](int col) {
+        const TDetailColumn& column = DetailColumns[static_cast<std::size_t>(col - 1)];
+        return QString::fromLatin1(column.Head0) + QLatin1Char(' ') + QString::fromLatin1(column.Head1);
     };
     const auto fill = [&](int which, const QString& name, int slot, int from, bool inLegend, bool zero = false) {
         QList<QPointF> points;

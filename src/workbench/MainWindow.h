@@ -1,39 +1,36 @@
 #pragma once
-// TFrmHoofdFormulier: the main window, the workbench of one scenario. The class is one, its
-// code is split by concern over the files named in the sections below.
+// TFrmHoofdFormulier: the main window, a view of one scenario document. Its controls show the
+// document and pass the user's edits to it; it never computes. The class is one, its code is
+// split by concern over the files named in the sections below.
 
-#include "FarmModel.h"
-#include "Records.h"
+#include "Scenario.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
-#include <optional>
 
+class QAbstractButton;
 class QAction;
 class QBoxLayout;
 class QButtonGroup;
 class QChartView;
+class QComboBox;
+class QLabel;
 class QMenu;
-class QToolButton;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+class TFrmHandleiding;
+class TFrmInfotxt;
 class TNxFilehistMenu;
 class TNxInfoBox;
 class TNxPreview;
-class TFrmHandleiding;
-class TFrmInfotxt;
 class TPreviewCanvas;
-class QPrinter;
-struct ReportData;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QWidget;
-class TnxDayEdit;
 class TSpinEdit;
 class TStringGrid;
+class TnxDayEdit;
+struct ReportData;
 
 class TFrmHoofdFormulier : public QMainWindow {
     Q_OBJECT
@@ -42,95 +39,14 @@ public:
     explicit TFrmHoofdFormulier(QWidget* parent = nullptr);
     ~TFrmHoofdFormulier() override;
 
-    // ---- Calculation driver (CalculationDriver.cpp) --------------------------------------
-    // Reads the sheets, simulates the three situations and keeps the records. Errors of the
-    // simulation are shown and kept in LastError; errors while reading the sheets propagate.
-    bool Calculate();
-    static double GridValue(const QString& text);
-    TMvInvoer LastInput;
-    TMvUitvoer LastResults;
-    std::optional<QString> LastError;  // message of the last calculation's simulation error
+    // The scenario the window shows.
+    TScenario& Scenario() { return scenario_; }
+    const TScenario& Scenario() const { return scenario_; }
+    // Shows what the document holds: every control, the caption and, while a result sheet is
+    // shown, the results (or empty tables when they do not belong to the inputs).
+    void ShowDocument();
 
-    // ---- Scenario file (ScenarioFileIO.cpp) -------------------------------------------------
-    void SaveScenario(const QString& fileName);
-    void LoadScenario(const QString& fileName);
-
-    // ---- Standard values (StandardValues.cpp) ----------------------------------------------
-    void SetAllStandards();
-    void BtnVeestapelClick();
-    void BtvVoedingClick();
-    void BtnGraslandClick();
-    void BtnOverigClick();
-    void SpeMelknivoChange();
-    // The grassland rules, in the order the standard values run them.
-    void RunGrasslandRules();
-
-    // ---- Input rules (InputRules.cpp) ------------------------------------------------------
-    void GrdSetEditText(TStringGrid* grid, int col, int row, const QString& text);
-    void GrdSelectCell(TStringGrid* grid, int col, int row);
-    void GrdExit(TStringGrid* grid);
-    void SpePercPar1Change();
-    void SpePercPar2Change();
-    void SpePercPar3Change();
-    void SpePercRas1Change();
-    void SpePercRas2Change();
-    void CbxVorigGebruikChange();
-    void CbxSysteemChange();
-    void CbxZodeChange();
-    void CbxOntwateringChange();
-    void CbxEngelsraaiChange();
-    void SpeGrasaanbodChange();
-    void CbxdatumExit();
-    void UpdateClassPercentages(int row);
-    void UpdateConcentrateIntake();
-    void UpdateAccessTime();
-    void UpdateConcentrateFillValue();
-    void UpdateMaizeSilageFillValue();
-    void UpdateGrassSilageFillValue();
-    void UpdateGrassFillValue();
-    float GrassContent(const std::string& kind);
-    void UpdateGrassComposition();
-    void DefaultGrassAllowance();
-    // The tiller-density entries that belong to a grazing system (item index).
-    static QStringList TillerDensities(int grazingSystem);
-
-    // ---- Result screens (ResultScreens.cpp) ------------------------------------------------
-    void TabMorvaneChange(QObject* sender);
-    void GrpDetailClick();
-    void ShowSheet(int index);  // selects a sheet from the program: no change handler runs
-
-    // ---- Alternatives (Alternatives.cpp) ---------------------------------------------------
-    void CbxAlt1Change(QComboBox* sender);
-    void SpeAlt1Change();
-    void SpeAlt2Change();
-    void SetRxSpinEdit(int kind, TSpinEdit* field);
-
-    // ---- Charts (Charts.cpp) ---------------------------------------------------------------------
-    void CbxGrafiekChange();
-    void ClearChartSeries();
-
-    // ---- Report (Printing.cpp) -----------------------------------------------------------------
-    void MitAfdrukvoorbeeldClick();
-    void MitAfdrukkenClick();
-    void PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNumber);
-    // The three report pages as a PDF, without dialogs; false and the reason when it fails.
-    bool PrintReportToFile(const QString& pdfPath, QString* error = nullptr);
-    ReportData CurrentReportData() const;
-    TNxPreview& PrintPreview();
-    QPrinter& ReportPrinter();
-    TNxPreview* PnxPrintPreview = nullptr;
-
-    // ---- Shell (MainWindowShell.cpp) ---------------------------------------------------------
-    bool Saved = false;
-    bool Loading = false;
-    QString FileName;  // current scenario file, empty for a new scenario
-    int ProgramVersionNumber = 0;
-    void UpdateCaption(const QString& fileName);
-    void NewScenario();
-    bool AskToSave();
-    void BuildControlHints();
-    // Opens a scenario as the Open command does after its dialog; errors are shown.
-    bool OpenScenario(const QString& fileName);
+    // ---- Shell (MainWindowShell.cpp) -----------------------------------------------------
     void MitNieuwClick();
     void MitOpenenClick();
     void MitOpslaanClick();
@@ -144,21 +60,108 @@ public:
     void VersieControle1Click();
     void Website1Click();
     void FhmBestandHistorieClick(const QString& bestandNaam);
+    bool AskToSave();
+    void NewScenario();
+    // The product-support and manual windows, created by the application (not owned).
+    void SetHelpWindows(TFrmInfotxt* productSupport, TFrmHandleiding* manual);
+    void FormActivate();
+    void ChkProduktOndersteuningClick(bool checked);
     TNxInfoBox* DlgNxInfoBox = nullptr;
+
+    // ---- Scenario files (ScenarioFiles.cpp) ----------------------------------------------
+    // Opens a scenario as the Open command does after its dialog; errors are shown.
+    bool OpenScenario(const QString& fileName);
+    // Saves as the Save command does to a name; errors are shown. True when saved.
+    bool SaveScenario(const QString& fileName);
+    // The current file name as the file system spells it; empty for a new scenario.
+    QString FileName() const;
+
+    // ---- Report (Printing.cpp) -----------------------------------------------------------
+    void MitAfdrukvoorbeeldClick();
+    void MitAfdrukkenClick();
+    void PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNumber);
+    TNxPreview& PrintPreview();
+    QPrinter& ReportPrinter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Building the sheets (InputSheets.cpp, ResultScreens.cpp, AlternativeControls.cpp,
+    // Charts.cpp) and the shell (MainWindowShell.cpp).
+    void CreateSheets();
+    QWidget* CreateHerdSheet();
+    QWidget* CreateFeedingSheet();
+    QWidget* CreateGrasslandSheet();
+    QWidget* CreateOtherSheet();
+    QWidget* CreateOutputSheet();
+    QWidget* CreateDetailSheet();
+    QWidget* CreateGraphSheet();
+    void CreateMenus();
+    void CreateSpeedBar();
+    void SetUpInputGrids();
+    void SetUpResultTables();
+    void PlaceAlternativeControls();
+    void BuildControlHints();
+    void FitWindowToSheets();
+    void UpdateCaption(const QString& fileName);
+    void SetStatusBarHeight(int height);
+
+    // Binding the controls to the document (DocumentBinding.cpp).
+    void BindControls();  // names the controls and fills the tables below
+    void ConnectControls();
+    // Runs an edit of the document, then keeps the shown results current and shows the
+    // document; an error it raises is shown after that.
+    template <typename Edit>
+    void edit(Edit&& change);
+    void showInputs();
+    TSpinEdit* numberWidget(TNumberId id) const;
+    QComboBox* listWidget(TListId id) const;
+    TStringGrid* gridWidget(TGridId id) const;
+
+    // Result screens (ResultScreens.cpp).
+    bool resultSheetShown() const;
+    void TabMorvaneChange();
+    void GrpDetailClick();
+    void ShowSheet(int index);  // selects a sheet from the program: no change handler runs
+    void showResults();
+    void fillResultTables(const TMvUitvoer& results);
+    TStringGrid* detailGrid(int situation) const;
+
+    // Charts (Charts.cpp).
+    void CbxGrafiekChange();
+    void ClearChartSeries();
+
+    // Report (Printing.cpp).
+    ReportData CurrentReportData() const;
+
+    // Runs a handler and shows what it raises in the error box, as the toolkit does for an
+    // unhandled error in an event.
+    template <typename Handler>
+    void guarded(Handler&& handler);
+
+    TScenario scenario_;
     TNxFilehistMenu* FhmBestandHistorie = nullptr;
+    TNxPreview* PnxPrintPreview = nullptr;
+    TFrmInfotxt* FrmInfotxt = nullptr;
+    TFrmHandleiding* FrmHandleiding = nullptr;
+    QString shownFileName_;
+    std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
+    int programmaticSheetChange_ = 0;
+    int showing_ = 0;  // while the document is being shown, the controls' signals are not edits
+    std::array<TSpinEdit*, NumberFieldCount> numberWidgets_{};
+    std::array<QComboBox*, ListFieldCount> listWidgets_{};
+    std::array<TStringGrid*, GridCount> gridWidgets_{};
+
+    // ---- Controls ------------------------------------------------------------------------
     QMenu* MitBestand = nullptr;
     QMenu* MitOpties = nullptr;
     QMenu* MitHelp = nullptr;
     QAction* MitProduktOndersteuningTonen = nullptr;
     QWidget* PnlSpeedbar = nullptr;
-    // The product-support and manual windows, created by the application (not owned).
-    void SetHelpWindows(TFrmInfotxt* productSupport, TFrmHandleiding* manual);
-    TFrmInfotxt* FrmInfotxt = nullptr;
-    TFrmHandleiding* FrmHandleiding = nullptr;
-    void FormActivate();
-    void ChkProduktOndersteuningClick(bool checked);
-
-    // ---- Controls ------------------------------------------------------------------------------
+    QLabel* PnlStatusBar = nullptr;
     QTabWidget* TabMorvane = nullptr;
     QWidget* SheetVeestapel = nullptr;
     QWidget* SheetVoeding = nullptr;
@@ -167,8 +170,6 @@ public:
     QWidget* SheetUitvSam = nullptr;
     QWidget* SheetUitvDetail = nullptr;
     QWidget* SheetGraf = nullptr;
-    QLabel* PnlStatusBar = nullptr;
-
     // Herd
     TSpinEdit* SpenKoe = nullptr;
     TSpinEdit* SpeMelknivo = nullptr;
@@ -232,49 +233,6 @@ public:
     QComboBox* CbxGrafiek = nullptr;
     QButtonGroup* GrpGrafiek = nullptr;
     QChartView* Grafiek = nullptr;
-
-    TStringGrid* detailGrid(int situation) const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    // Building the sheets (InputSheets.cpp, ResultScreens.cpp, Alternatives.cpp).
-    void CreateSheets();
-    QWidget* CreateHerdSheet();
-    QWidget* CreateFeedingSheet();
-    QWidget* CreateGrasslandSheet();
-    QWidget* CreateOtherSheet();
-    QWidget* CreateOutputSheet();
-    QWidget* CreateDetailSheet();
-    QWidget* CreateGraphSheet();
-    void CreateMenus();
-    void CreateSpeedBar();
-    void SetUpInputGrids();
-    void SetUpResultTables();
-    void PlaceAlternativeControls();
-    void ConnectInputRules();
-
-    // Result screens.
-    void ResetAlternativeValues();
-    void ShowUsedAlternativeValues();
-    void FillResultTables();
-    void SetStatusBarHeight(int height);
-    void FitWindowToSheets();
-
-    // Input rules.
-    void ShowPreviousRotationFields();
-    void closeEvent(QCloseEvent* event) override;
-
-    // Runs an event handler and shows what it raises in the error box, as the toolkit
-    // does for an unhandled error in an event.
-    template <typename Handler>
-    void guarded(Handler&& handler);
-
-    std::unique_ptr<TBedrijf> Bedrijf;
-    std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
-    int programmaticSheetChange_ = 0;
 };
 
 // The three radio buttons "Reference", "Alt 1", "Alt 1+2" in a row, the first one chosen.

@@ -5,16 +5,15 @@
 #include "BuildSettings.h"
 #include "DialogSeam.h"
 #include "Helpers.h"
+#include "InfoBox.h"
 #include "IniFile.h"
+#include "ManualWindow.h"
+#include "ProductSupportWindow.h"
+#include "RecentFilesMenu.h"
 #include "SettingsFile.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "ManualWindow.h"
-#include "ProductSupportWindow.h"
 #include "VersionText.h"
-#include "DayMonthEdit.h"
-#include "RecentFilesMenu.h"
-#include "InfoBox.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -62,7 +61,6 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     font.setPixelSize(12);
     setFont(font);
 
-    Bedrijf = std::make_unique<TBedrijf>();
     DlgNxInfoBox = new TNxInfoBox(this);
     DlgNxInfoBox->Versie = VersionText(QStringLiteral("V"));
     DlgNxInfoBox->Datum = VersionText(QStringLiteral("D"));
@@ -98,7 +96,7 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(PnlStatusBar);
     setCentralWidget(central);
 
-    Loading = false;
+    BindControls();
     ShowSheet(0);
     qApp->installEventFilter(this);
 
@@ -110,24 +108,25 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
             [this](const QString& name) { FhmBestandHistorieClick(name); });
     FhmBestandHistorie->LoadFromIni(TIniFile(SettingsFile()), HistorySection);
 
-    NewScenario();
+    // The controls take their limits and fixed texts from an empty document; the hints are
+    // built from those, before any alternative kind is applied.
+    showInputs();
     SetUpInputGrids();
     SetUpResultTables();
     PlaceAlternativeControls();
     CbxGrafiek->setCurrentIndex(-1);
     CbxGrafiek->setEditText(QStringLiteral("Select a graph"));
-    SetStatusBarHeight(22);
     BuildControlHints();
-    ProgramVersionNumber = ProgramVersionNumberOf(VersionText(QStringLiteral("VERSION")));
-    ConnectInputRules();
+    ConnectControls();
 
-    SetAllStandards();
-    ShowSheet(4);
-    TabMorvaneChange(this);
-    CbxAlt1->setCurrentIndex(4);
-    CbxAlt1Change(CbxAlt1);
-    CbxAlt1Change(CbxAlt2);
-    ShowSheet(0);
+    // The standard values, the first calculation and the alternatives on maize silage.
+    const auto onMessage = scenario_.OnMessage;
+    scenario_ = TScenario::StartUp();
+    scenario_.OnMessage = onMessage;
+    ShowDocument();
+    // Start-up calculated as the Output sheet does, which hides the status bar until the user
+    // first picks a sheet.
+    SetStatusBarHeight(0);
 
     FitWindowToSheets();
 }
@@ -150,52 +149,8 @@ void TFrmHoofdFormulier::CreateSheets()
     TabMorvane->addTab(SheetGraf = CreateGraphSheet(), QStringLiteral("Graphs"));
     connect(TabMorvane, &QTabWidget::currentChanged, this, [this] {
         if (programmaticSheetChange_ == 0)
-            guarded([this] { TabMorvaneChange(TabMorvane); });
+            guarded([this] { TabMorvaneChange(); });
     });
-}
-
-void TFrmHoofdFormulier::ConnectInputRules()
-{
-    const auto onChange = [this](TSpinEdit* edit, void (TFrmHoofdFormulier::*rule)()) {
-        connect(edit, &TSpinEdit::changed, this, [this, rule] { guarded([this, rule] { (this->*rule)(); }); });
-    };
-    onChange(SpeMelknivo, &TFrmHoofdFormulier::SpeMelknivoChange);
-    onChange(SpePercPar1, &TFrmHoofdFormulier::SpePercPar1Change);
-    onChange(SpePercPar2, &TFrmHoofdFormulier::SpePercPar2Change);
-    onChange(SpePercPar3, &TFrmHoofdFormulier::SpePercPar3Change);
-    onChange(SpePercRas1, &TFrmHoofdFormulier::SpePercRas1Change);
-    onChange(SpePercRas2, &TFrmHoofdFormulier::SpePercRas2Change);
-    onChange(SpeGrasaanbod, &TFrmHoofdFormulier::SpeGrasaanbodChange);
-    onChange(SpeAlt1, &TFrmHoofdFormulier::SpeAlt1Change);
-    onChange(SpeAlt2, &TFrmHoofdFormulier::SpeAlt2Change);
-
-    const auto onPick = [this](QComboBox* box, void (TFrmHoofdFormulier::*rule)()) {
-        connect(box, &QComboBox::activated, this, [this, rule] { guarded([this, rule] { (this->*rule)(); }); });
-    };
-    onPick(CbxVorigGebruik, &TFrmHoofdFormulier::CbxVorigGebruikChange);
-    onPick(CbxBloten, &TFrmHoofdFormulier::CbxVorigGebruikChange);
-    onPick(CbxSysteem, &TFrmHoofdFormulier::CbxSysteemChange);
-    onPick(CbxZode, &TFrmHoofdFormulier::CbxZodeChange);
-    onPick(CbxOntwatering, &TFrmHoofdFormulier::CbxOntwateringChange);
-    onPick(CbxEngelsraai, &TFrmHoofdFormulier::CbxEngelsraaiChange);
-    for (QComboBox* box : {CbxAlt1, CbxAlt2})
-        connect(box, &QComboBox::activated, this, [this, box] { guarded([this, box] { CbxAlt1Change(box); }); });
-    connect(Cbxdatum, &TnxDayEdit::exited, this, [this] { guarded([this] { CbxdatumExit(); }); });
-
-    for (TStringGrid* grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras}) {
-        connect(grid, &TStringGrid::cellEdited, this, [this, grid](int col, int row, const QString& text) {
-            guarded([&] { GrdSetEditText(grid, col, row, text); });
-        });
-        connect(grid, &TStringGrid::selectingCell, this,
-                [this, grid](int col, int row) { guarded([&] { GrdSelectCell(grid, col, row); }); });
-        connect(grid, &TStringGrid::focusLeft, this, [this, grid] { GrdExit(grid); });
-    }
-
-    connect(BtnVeestapel, &QPushButton::clicked, this, [this] { guarded([this] { BtnVeestapelClick(); }); });
-    connect(BtvVoeding, &QPushButton::clicked, this, [this] { guarded([this] { BtvVoedingClick(); }); });
-    connect(BtnGrasland, &QPushButton::clicked, this, [this] { guarded([this] { BtnGraslandClick(); }); });
-    connect(BtnOverig, &QPushButton::clicked, this, [this] { guarded([this] { BtnOverigClick(); }); });
-    connect(GrpDetail, &QButtonGroup::idClicked, this, [this] { GrpDetailClick(); });
 }
 
 void TFrmHoofdFormulier::CreateMenus()
@@ -243,6 +198,7 @@ void TFrmHoofdFormulier::CreateMenus()
     MitProduktOndersteuningTonen = item(MitHelp, QStringLiteral("...&show at start program"),
                                         QStringLiteral("Achtergrondinformatie tonen bij opstarten van het programma"),
                                         &TFrmHoofdFormulier::MitProduktOndersteuningTonenClick);
+    MitProduktOndersteuningTonen->setObjectName(QStringLiteral("MitProduktOndersteuningTonen"));
     MitProduktOndersteuningTonen->setCheckable(true);
     MitProduktOndersteuningTonen->setChecked(true);
     MitHelp->addSeparator();
@@ -358,23 +314,10 @@ void TFrmHoofdFormulier::UpdateCaption(const QString& fileName)
 
 void TFrmHoofdFormulier::NewScenario()
 {
-    SetAllStandards();
+    FhmBestandHistorie->AddFile(FileName());
+    guarded([this] { scenario_.NewScenario(); });
     ShowSheet(0);
-    FhmBestandHistorie->AddFile(FileName);
-    FileName.clear();
-    UpdateCaption(FileName);
-    Saved = false;
-}
-
-bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
-{
-    try {
-        LoadScenario(fileName);
-        return true;
-    } catch (const std::exception& error) {
-        ShowExceptionMessage(error, this);
-        return false;
-    }
+    ShowDocument();
 }
 
 void TFrmHoofdFormulier::MitNieuwClick()
@@ -388,7 +331,7 @@ void TFrmHoofdFormulier::MitOpenenClick()
     request.title = QStringLiteral("Openen");
     request.filter = QStringLiteral("exc-bestand (*.mvz);;alle bestanden  (*.*) (*)");
     request.defaultSuffix = QStringLiteral("mvz");
-    request.fileName = FileName;
+    request.fileName = FileName();
     const QString name = Dialogs::seam().fileName(this, request);
     if (!name.isEmpty())
         OpenScenario(name);
@@ -411,8 +354,8 @@ Dialogs::FileRequest saveRequest(const QString& current)
 
 void TFrmHoofdFormulier::MitOpslaanClick()
 {
-    if (!FileName.isEmpty()) {
-        SaveScenario(FileName);
+    if (!FileName().isEmpty()) {
+        SaveScenario(FileName());
         return;
     }
     MitOpslaanalsClick();
@@ -420,27 +363,27 @@ void TFrmHoofdFormulier::MitOpslaanClick()
 
 void TFrmHoofdFormulier::MitOpslaanalsClick()
 {
-    const QString name = Dialogs::seam().fileName(this, saveRequest(FileName));
+    const QString name = Dialogs::seam().fileName(this, saveRequest(FileName()));
     if (!name.isEmpty())
         SaveScenario(name);
 }
 
 bool TFrmHoofdFormulier::AskToSave()
 {
-    if (Saved)
+    if (scenario_.Saved)
         return true;
-    switch (Dialogs::showMessage(Dialogs::Kind::Confirmation, QStringLiteral("Save file ") + FileName + QStringLiteral(" ?"),
+    switch (Dialogs::showMessage(Dialogs::Kind::Confirmation, QStringLiteral("Save file ") + FileName() + QStringLiteral(" ?"),
                                  Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
     case Dialogs::Yes:
-        guarded([this] { MitOpslaanClick(); });
+        MitOpslaanClick();
         break;
     case Dialogs::No:
-        Saved = true;
+        scenario_.Saved = true;
         break;
     default:
         break;
     }
-    return Saved;
+    return scenario_.Saved;
 }
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
@@ -449,7 +392,7 @@ void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FhmBestandHistorie->AddFile(FileName);
+    FhmBestandHistorie->AddFile(FileName());
     TIniFile settings(SettingsFile());
     FhmBestandHistorie->SaveToIni(settings, HistorySection);
     event->accept();

@@ -1,18 +1,13 @@
-// The report commands: print preview, printing and the page handler that draws the report.
+// The report commands: print preview, printing and the page handler that draws the report
+// from the document.
 
 #include "MainWindow.h"
 
 #include "BusyCursor.h"
 #include "DialogSeam.h"
 #include "PrintComponent.h"
-#include "Pictures.h"
 #include "ReportLayout.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
-#include "DayMonthEdit.h"
-#include "InfoBox.h"
 
-#include <QComboBox>
 #include <QTabWidget>
 
 namespace {
@@ -54,6 +49,7 @@ void TFrmHoofdFormulier::MitAfdrukvoorbeeldClick()
     preview.BeginDoc();
     const bool print = preview.Execute();
     preview.EndDoc();
+    ShowDocument();
     if (print)
         MitAfdrukkenClick();
 }
@@ -67,47 +63,12 @@ void TFrmHoofdFormulier::MitAfdrukkenClick()
         preview.Execute();
         preview.EndDoc();
     }
-}
-
-bool TFrmHoofdFormulier::PrintReportToFile(const QString& pdfPath, QString* error)
-{
-    TNxPreview& preview = PrintPreview();
-    preview.SetPageCount(3);
-    const bool written = preview.PrintToFile(pdfPath);
-    if (!written && error)
-        *error = preview.LastError();
-    return written;
+    ShowDocument();
 }
 
 ReportData TFrmHoofdFormulier::CurrentReportData() const
 {
-    ReportData data;
-    data.input = LastInput;
-    data.grazingSystem = CbxSysteem->currentText();
-    data.tillerDensity = CbxZode->currentText();
-    data.goodDrainage = CbxOntwatering->currentText();
-    data.ryegrassShare = CbxEngelsraai->currentText();
-    data.previousUse = CbxVorigGebruik->currentText();
-    data.toppingApplied = CbxBloten->currentText();
-    data.firstGrazingDay = Cbxdatum->Value() == 0 ? 0 : Cbxdatum->DayOfYear();
-    data.alternative1Kind = CbxAlt1->currentText();
-    data.alternative1Value = SpeAlt1->text();
-    data.alternative2Kind = CbxAlt2->currentText();
-    data.alternative2Value = SpeAlt2->text();
-    for (int row = 0; row < GrdUitvoerSam->rowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < GrdUitvoerSam->columnCount(); ++col)
-            cells << GrdUitvoerSam->cell(col, row);
-        data.summaryTable << cells;
-    }
-    data.versie = DlgNxInfoBox->Versie;
-    data.datum = DlgNxInfoBox->Datum;
-    data.scenarioFileName = FileName;
-    data.productLogo = QImage(QString::fromLatin1(Pictures::ProductLogo));
-    data.projectLogo = QImage(QString::fromLatin1(Pictures::ProjectLogo));
-    data.farmLogoSize = QImage(QString::fromLatin1(Pictures::FarmLogo)).size();
-    data.instituteBanner = QImage(QString::fromLatin1(Pictures::InstituteBanner));
-    return data;
+    return ReportDataOf(scenario_.ReportValues());
 }
 
 void TFrmHoofdFormulier::PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNumber)
@@ -115,6 +76,9 @@ void TFrmHoofdFormulier::PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNu
     TDrawingPage drawing(TabMorvane);
     if (EnsurePortrait(ReportPrinter()))
         Dialogs::showWarning(QString::fromLatin1(LandscapeWarning), this);
-    Calculate();
+    // What the page prints is calculated from the inputs as they are now; a page drawn again
+    // from the same inputs does not calculate (nor report an error) once more.
+    if (!scenario_.ResultsCurrent())
+        scenario_.Calculate();
     DrawReportPage(canvas, pageNumber, CurrentReportData());
 }

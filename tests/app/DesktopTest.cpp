@@ -75,8 +75,8 @@ TEST_F(Desktop, TheStartWindowLeadsToTheMainWindowOnTheHerdSheet)
     start(desktop);
     EXPECT_FALSE(desktop.FrmOpstart->isVisible());
     EXPECT_TRUE(desktop.FrmHoofdFormulier->isVisible());
-    EXPECT_EQ(desktop.FrmHoofdFormulier->TabMorvane->currentIndex(), 0);
-    EXPECT_EQ(desktop.FrmHoofdFormulier->LastInput, StandardInput());
+    EXPECT_EQ(desktop.FrmHoofdFormulier->findChild<QTabWidget*>(QStringLiteral("TabMorvane"))->currentIndex(), 0);
+    EXPECT_EQ(desktop.FrmHoofdFormulier->Scenario().LastInput, StandardInput());
 }
 
 TEST_F(Desktop, ProductSupportIsShownOnceAfterStartUp)
@@ -97,16 +97,18 @@ TEST_F(Desktop, TheSettingDecidesAndStaysInStepWithMenuAndCheckBox)
     TDesktop desktop({});
     EXPECT_TRUE(start(desktop).isEmpty());
     TFrmHoofdFormulier& main = *desktop.FrmHoofdFormulier;
-    EXPECT_FALSE(main.MitProduktOndersteuningTonen->isChecked());
+    auto* showAtStart = main.findChild<QAction*>(QStringLiteral("MitProduktOndersteuningTonen"));
+    ASSERT_NE(showAtStart, nullptr);
+    EXPECT_FALSE(showAtStart->isChecked());
     EXPECT_FALSE(desktop.FrmInfotxt->showAtStart());
 
-    main.MitProduktOndersteuningTonen->trigger();
+    showAtStart->trigger();
     EXPECT_TRUE(TIniFile(settingsPath()).ReadBool("Gebruik", "ProduktOndersteuning", false));
     EXPECT_TRUE(desktop.FrmInfotxt->showAtStart());
 
     desktop.FrmInfotxt->findChild<QCheckBox*>()->click();
     EXPECT_FALSE(TIniFile(settingsPath()).ReadBool("Gebruik", "ProduktOndersteuning", true));
-    EXPECT_FALSE(main.MitProduktOndersteuningTonen->isChecked());
+    EXPECT_FALSE(showAtStart->isChecked());
 }
 
 TEST_F(Desktop, ProductSupportOpenedFromTheStartWindowIsNotShownAgain)
@@ -123,7 +125,7 @@ TEST_F(Desktop, AScenarioNamedOnTheCommandLineIsOpened)
     TIniFile(settingsPath()).WriteBool("Gebruik", "ProduktOndersteuning", false);
     TDesktop desktop({file});
     start(desktop);
-    EXPECT_EQ(desktop.FrmHoofdFormulier->TabMorvane->currentIndex(), 4);
+    EXPECT_EQ(desktop.FrmHoofdFormulier->findChild<QTabWidget*>(QStringLiteral("TabMorvane"))->currentIndex(), 4);
     EXPECT_EQ(desktop.FrmHoofdFormulier->windowTitle(), "Morvane - weide1.mvz");
 
     TDesktop none({dir.filePath(QStringLiteral("nothing.mvz"))});

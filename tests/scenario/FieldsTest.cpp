@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(NumberField, ReadsItsTextWithinItsLimits)
@@ -84,35 +86,45 @@ TEST(DayField, DigitsAreTheDayAndTheMonth)
     EXPECT_THROW(day.DayOfYear(), Exception);
 }
 
-TEST(DayField, LeavingTheFieldRefusesADayOrMonthThatDoesNotExist)
+// The message the check on leaving raises for a text, or nothing.
+std::optional<std::string> checkMessage(const char* text)
 {
-    const struct {
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"1509", nullptr},
-        {"", nullptr},
-        {"2902", "Ongeldige dag ingegeven"},
-        {"3104", "Ongeldige dag ingegeven"},
-        {"1", "Ongeldige dag ingegeven"},
-        {"1513", "Ongeldige maand ingegeven"},
-        {"15", "Ongeldige maand ingegeven"},
-        {"100", "Ongeldige maand ingegeven"},
-        {"-1504", "Ongeldige maand ingegeven"},
-        {"12x", "'12x' is not a valid integer value"},
-    };
-    for (const auto& c : cases) {
-        if (!c.error) {
-            EXPECT_NO_THROW(CheckDayMonth(c.text)) << c.text;
-            continue;
-        }
-        try {
-            CheckDayMonth(c.text);
-            ADD_FAILURE() << c.text;
-        } catch (const Exception& error) {
-            EXPECT_STREQ(error.what(), c.error) << c.text;
-        }
+    try {
+        CheckDayMonth(text);
+    } catch (const EWbtError& e) {
+        EXPECT_EQ(e.Code, 0);
+        return e.what();
     }
+    return std::nullopt;
+}
+
+TEST(DayField, LeavingTheFieldRefusesMonthsAndDaysThatDoNotExist)
+{
+    const char* const accepted[] = {"", "1509", "3112", "0101", "2802", "3101"};
+    for (const char* text : accepted)
+        EXPECT_EQ(checkMessage(text), std::nullopt) << text;
+
+    const char* const badDays[] = {"2902", "3104", "1", "3201", "3106"};
+    for (const char* text : badDays)
+        EXPECT_EQ(checkMessage(text), "Ongeldige dag ingegeven") << text;
+
+    const char* const badMonths[] = {"1513", "15", "100", "-1504", "0"};
+    for (const char* text : badMonths)
+        EXPECT_EQ(checkMessage(text), "Ongeldige maand ingegeven") << text;
+
+    for (const char* notWhole : {"99999999999", "12x"})
+        EXPECT_THROW(CheckDayMonth(notWhole), Exception) << notWhole;
+}
+
+TEST(DayField, DateUtilities)
+{
+    EXPECT_FALSE(IsLeapYear(1900));
+    EXPECT_TRUE(IsLeapYear(2000));
+    EXPECT_TRUE(IsLeapYear(2004));
+    EXPECT_FALSE(IsLeapYear(2001));
+    EXPECT_EQ(DaysInMonth(TDate{2004, 2, 1}), 29);
+    EXPECT_EQ(DayNumber(TDate{2004, 3, 1}), 61);
+    EXPECT_EQ(DayNumber(TDate{2001, 3, 1}), 60);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "DayMonthEdit.h"
 
-#include "DateUtils.h"
-#include "Errors.h"
 #include "ScriptedSeam.h"
 
 #include <QApplication>
@@ -20,18 +18,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace {
-
-// The message CheckDayMonth raises for a text, or nothing.
-std::optional<std::string> checkMessage(const QString& text)
-{
-    try {
-        CheckDayMonth(text);
-    } catch (const EWbtError& e) {
-        EXPECT_EQ(e.Code, 0);
-        return e.what();
-    }
-    return std::nullopt;
-}
 
 // A shown, active window with the day edit and the control after it.
 class DayEditWindow : public ::testing::Test {
@@ -82,34 +68,6 @@ TEST(DayEdit, DisplayFormatFollowsTheShortDateFormat)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DayMonthDisplayFormat(c.shortDateFormat, QLatin1Char(c.separator)), c.format) << c.shortDateFormat;
-}
-
-TEST(DayEdit, CheckRefusesMonthsAndDaysThatDoNotExist)
-{
-    const char* const accepted[] = {"", "1509", "3112", "0101", "2802", "3101"};
-    for (const char* text : accepted)
-        EXPECT_EQ(checkMessage(text), std::nullopt) << text;
-
-    const char* const badDays[] = {"2902", "3104", "1", "3201", "3106"};
-    for (const char* text : badDays)
-        EXPECT_EQ(checkMessage(text), "Ongeldige dag ingegeven") << text;
-
-    const char* const badMonths[] = {"1513", "15", "100", "-1504", "0"};
-    for (const char* text : badMonths)
-        EXPECT_EQ(checkMessage(text), "Ongeldige maand ingegeven") << text;
-
-    EXPECT_THROW(CheckDayMonth("99999999999"), Exception);
-}
-
-TEST(DayEdit, DateUtilities)
-{
-    EXPECT_FALSE(IsLeapYear(1900));
-    EXPECT_TRUE(IsLeapYear(2000));
-    EXPECT_TRUE(IsLeapYear(2004));
-    EXPECT_FALSE(IsLeapYear(2001));
-    EXPECT_EQ(DaysInMonth(TDate{2004, 2, 1}), 29);
-    EXPECT_EQ(DayNumber(TDate{2004, 3, 1}), 61);
-    EXPECT_EQ(DayNumber(TDate{2001, 3, 1}), 60);
 }
 
 TEST(DayEdit, TextAndValueWithoutTheFocus)

@@ -1,6 +1,5 @@
-# The start, product-support and manual windows, the version texts and the pictures.
+# The start, product-support and manual windows and the pictures.
 add_executable(windows_tests
-    windows/VersionTextTest.cpp
     windows/StartWindowTest.cpp
     windows/HelpWindowsTest.cpp
     windows/WindowLayoutTest.cpp

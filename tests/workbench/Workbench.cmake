@@ -1,8 +1,9 @@
 # The main window, driven through its real controls.
 add_executable(workbench_tests
     ${CMAKE_CURRENT_LIST_DIR}/main/WorkbenchFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/main/ShownDocument.h
     ${CMAKE_CURRENT_LIST_DIR}/main/StartupStateTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/main/InputRulesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main/BindingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/ResultScreensTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/ScenarioFileTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/ShellTest.cpp

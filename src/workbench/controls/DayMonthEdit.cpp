@@ -86,24 +86,6 @@ QString DayMonthDisplayFormat(const QString& shortDateFormat, QChar dateSeparato
     return format;
 }
 
-void CheckDayMonth(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return;
-    bool ok = false;
-    const int number = QLocale::c().toInt(trimmed, &ok);
-    if (!ok)
-        throw Exception("'" + text.toStdString() + "' is not a valid integer value");
-    // Truncating division: a negative number always fails the month test.
-    const int month = number % 100;
-    const int day = number / 100;
-    if (month < 1 || month > 12)
-        throw EWbtError("Ongeldige maand ingegeven", 0);
-    if (day < 1 || day > DaysInMonth(TDate{2001, month, 1}))
-        throw EWbtError("Ongeldige dag ingegeven", 0);
-}
-
 TnxDayEdit::TnxDayEdit(QWidget* parent)
     : QLineEdit(parent), m_displayFormat(DayMonthDisplayFormat(ProgramShortDateFormat, ProgramDateSeparator))
 {
@@ -187,7 +169,7 @@ void TnxDayEdit::focusOutEvent(QFocusEvent* event)
 
     QString error;
     try {
-        CheckDayMonth(QLineEdit::text());
+        CheckDayMonth(QLineEdit::text().toStdString());
     } catch (const Exception& e) {
         error = QString::fromUtf8(e.what());
     }

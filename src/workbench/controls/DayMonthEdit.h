@@ -5,6 +5,7 @@
 // that does not exist.
 
 #include "DateUtils.h"
+#include "DayField.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -14,11 +15,6 @@
 // year on is dropped; "dd/MM/yyyy" with '/' gives 0'/'00. A format written with another
 // separator than dateSeparator gives plain "0".
 QString DayMonthDisplayFormat(const QString& shortDateFormat, QChar dateSeparator);
-
-// The check made when the user leaves the field: nothing for an empty text, EWbtError
-// (Code 0) for a month or day that does not exist in 2001, Exception for a text that is
-// not a whole number.
-void CheckDayMonth(const QString& text);
 
 class TnxDayEdit : public QLineEdit {
     Q_OBJECT

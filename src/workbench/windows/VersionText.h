@@ -1,26 +1,21 @@
 #pragma once
-// Version texts composed from the built-in version string "<name> <version> - <date>".
+// The version texts of the program's identity, as the windows show them.
+
+#include "ProgramVersion.h"
 
 #include <QString>
 
-#include <stdexcept>
+inline QString VersionTextOf(const QString& versionString, const QString& letters)
+{
+    return QString::fromStdString(VersionTextOf(versionString.toStdString(), letters.toStdString()));
+}
 
-// A version string that is not of the form "<name> <version> - <date>", or a version text
-// that gives no version number.
-class EVersionError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+inline QString VersionText(const QString& letters)
+{
+    return QString::fromStdString(VersionText(letters.toStdString()));
+}
 
-// For each letter, in upper case: P appends the name, V the version, D "-" and the date (no "-"
-// when D is the first letter); other letters are ignored. The result is trimmed.
-// Throws EVersionError when versionString lacks the blank after the name or the "-".
-QString VersionTextOf(const QString& versionString, const QString& letters);
-
-// The same on the program's own version string (MORVANE_VERSION_STRING).
-QString VersionText(const QString& letters);
-
-// The number written into scenario files: the first four characters of a version text such as
-// "2011.00" followed by its 6th and 7th, read as an integer (201100). Throws EVersionError when
-// those characters are not a number.
-int ProgramVersionNumberOf(const QString& versionText);
+inline int ProgramVersionNumberOf(const QString& versionText)
+{
+    return ProgramVersionNumberOf(versionText.toStdString());
+}

@@ -20,7 +20,8 @@ protected:
         show();
         pickSheet(6);
     }
-    QChart* chart() const { return w->Grafiek->chart(); }
+    QChart* chart() const { return control<QChartView>("Grafiek")->chart(); }
+    QComboBox* graphs() const { return list("CbxGrafiek"); }
     QValueAxis* vertical() const { return static_cast<QValueAxis*>(chart()->axes(Qt::Vertical).first()); }
     QValueAxis* horizontal() const { return static_cast<QValueAxis*>(chart()->axes(Qt::Horizontal).first()); }
     QLineSeries* line(int index) const
@@ -42,8 +43,8 @@ protected:
 
 TEST_F(Charts, NoGraphChosenDrawsNothing)
 {
-    EXPECT_EQ(w->CbxGrafiek->currentIndex(), -1);
-    EXPECT_EQ(w->CbxGrafiek->currentText(), "Select a graph");
+    EXPECT_EQ(graphs()->currentIndex(), -1);
+    EXPECT_EQ(graphs()->currentText(), "Select a graph");
     for (int s = 0; s < 7; ++s)
         EXPECT_EQ(line(s)->count(), 0);
     EXPECT_TRUE(legend().isEmpty());
@@ -51,7 +52,7 @@ TEST_F(Charts, NoGraphChosenDrawsNothing)
 
 TEST_F(Charts, AllowanceAndBiomassOnAScaleCommonToTheSituations)
 {
-    w->CbxGrafiek->setCurrentIndex(0);
+    graphs()->setCurrentIndex(0);
     EXPECT_DOUBLE_EQ(vertical()->min(), -600);  // -580 rounded one step down
     EXPECT_DOUBLE_EQ(vertical()->max(), 2400);  // 2317 rounded up
     EXPECT_DOUBLE_EQ(vertical()->tickInterval(), 200);
@@ -65,14 +66,14 @@ TEST_F(Charts, AllowanceAndBiomassOnAScaleCommonToTheSituations)
     EXPECT_EQ(line(2)->at(0), QPointF(1, 1317));
     EXPECT_EQ(line(6)->at(0), QPointF(1, 0));  // the zero line
 
-    w->GrpGrafiek->button(2)->click();
+    control<QButtonGroup>("GrpGrafiek")->button(2)->click();
     EXPECT_DOUBLE_EQ(vertical()->min(), -600);
     EXPECT_DOUBLE_EQ(horizontal()->max(), 29);
 }
 
 TEST_F(Charts, AboveMowingLevelStartsAtZeroAndAreasStartAtHalfDayZero)
 {
-    w->CbxGrafiek->setCurrentIndex(2);
+    graphs()->setCurrentIndex(2);
     EXPECT_DOUBLE_EQ(vertical()->min(), 0);
     EXPECT_EQ(legend(), QStringList({"Biomass > 0 cm", "Allowance > 0 cm"}));
     EXPECT_EQ(line(0)->at(0), QPointF(0, 2300));
@@ -81,7 +82,7 @@ TEST_F(Charts, AboveMowingLevelStartsAtZeroAndAreasStartAtHalfDayZero)
 
 TEST_F(Charts, PollutionShowsTheTotalBehindTheManure)
 {
-    w->CbxGrafiek->setCurrentIndex(5);
+    graphs()->setCurrentIndex(5);
     EXPECT_DOUBLE_EQ(vertical()->max(), 12000);
     EXPECT_EQ(legend(), QStringList({"VO urine cumulated", "VO manure cumulated"}));
     EXPECT_EQ(line(0)->at(1), QPointF(1, 325 + 221));
@@ -91,14 +92,14 @@ TEST_F(Charts, PollutionShowsTheTotalBehindTheManure)
 
 TEST_F(Charts, IntakeHasItsOwnStepAndTypingNoGraphEmptiesIt)
 {
-    w->CbxGrafiek->setCurrentIndex(4);
+    graphs()->setCurrentIndex(4);
     EXPECT_DOUBLE_EQ(vertical()->max(), 15);
     EXPECT_EQ(vertical()->titleText(), "kg dm");
     EXPECT_EQ(legend(), QStringList({"Intake per cow"}));
-    w->CbxGrafiek->lineEdit()->setFocus();
-    w->CbxGrafiek->lineEdit()->selectAll();
-    QTest::keyClicks(w->CbxGrafiek->lineEdit(), "xyz");
-    EXPECT_EQ(w->CbxGrafiek->currentIndex(), -1);
+    graphs()->lineEdit()->setFocus();
+    graphs()->lineEdit()->selectAll();
+    QTest::keyClicks(graphs()->lineEdit(), "xyz");
+    EXPECT_EQ(graphs()->currentIndex(), -1);
     EXPECT_EQ(line(2)->count(), 0);
 }
 

@@ -72,10 +72,12 @@ TEST_F(Printing, PreviewShowsThePagesAndItsPrintButtonLeadsToPrinting)
 TEST_F(Printing, ALandscapePrinterIsTurnedWithAWarning)
 {
     w->ReportPrinter().setPageOrientation(QPageLayout::Landscape);
-    ASSERT_TRUE(w->PrintReportToFile(path("turned.pdf")));
+    printToFile(path("turned.pdf"));
+    w->MitAfdrukkenClick();
+    EXPECT_TRUE(QFile::exists(path("turned.pdf")));
     EXPECT_EQ(w->ReportPrinter().pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Printer orientation was landscape, \n\nbut will be changed to Portrait"}));
-    EXPECT_TRUE(w->TabMorvane->isEnabled());
+    EXPECT_TRUE(sheets()->isEnabled());
 }
 
 } // namespace

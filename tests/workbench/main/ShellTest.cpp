@@ -24,7 +24,7 @@ protected:
     QStringList fileMenu() const
     {
         QStringList captions;
-        for (QAction* action : w->MitBestand->actions())
+        for (QAction* action : control<QMenu>("MitBestand")->actions())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return captions;
     }
@@ -62,7 +62,7 @@ TEST_F(Shell, NoClosesWithoutSavingAndASavedScenarioIsNotAskedFor)
     EXPECT_TRUE(w->close());
     show();
     w->SaveScenario(path("saved.mvz"));
-    w->SpenKoe->setValue(80);  // later edits do not bring the question back
+    typeInto(spin("SpenKoe"), "80");  // later edits do not bring the question back
     testSeam().clear();
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(testSeam().messages.isEmpty());
@@ -76,8 +76,8 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     EXPECT_EQ(open.defaultSuffix, "mvz");
     EXPECT_TRUE(open.filter.startsWith("exc-bestand (*.mvz)"));
     EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
-    EXPECT_EQ(w->TabMorvane->currentIndex(), 4);
-    EXPECT_FALSE(w->Saved);  // opening does not count as saving
+    EXPECT_EQ(sheets()->currentIndex(), 4);
+    EXPECT_FALSE(doc().Saved);  // opening does not count as saving
 
     openByMenu(path("weide2.mvz"));
     EXPECT_EQ(w->windowTitle(), "Morvane - weide2.mvz");
@@ -94,8 +94,8 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     w->MitNieuwClick();
     EXPECT_TRUE(testSeam().messages.isEmpty());
     EXPECT_EQ(w->windowTitle(), "Morvane");
-    EXPECT_EQ(w->TabMorvane->currentIndex(), 0);
-    EXPECT_TRUE(w->FileName.isEmpty());
+    EXPECT_EQ(sheets()->currentIndex(), 0);
+    EXPECT_TRUE(w->FileName().isEmpty());
     w->MitOpslaanClick();
     EXPECT_EQ(testSeam().fileRequests.size(), 1);
 
@@ -103,7 +103,7 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     w->SaveScenario(path("third.mvz"));
     w->MitOpslaanalsClick();
     EXPECT_EQ(testSeam().fileRequests.last().fileName, path("third.mvz"));
-    EXPECT_EQ(w->FileName, path("third.mvz"));
+    EXPECT_EQ(w->FileName(), path("third.mvz"));
 }
 
 TEST_F(Shell, RecentFilesSitBetweenPreviewAndPrintAndAreWrittenOnClose)
@@ -113,7 +113,7 @@ TEST_F(Shell, RecentFilesSitBetweenPreviewAndPrintAndAreWrittenOnClose)
     EXPECT_EQ(fileMenu().mid(7, 4), QStringList({"P&rintpreview", "-", "&1 weide1.mvz", "-"}));
     EXPECT_EQ(fileMenu().at(11), "&Print...");
 
-    w->MitBestand->actions().at(9)->trigger();  // the recent file
+    control<QMenu>("MitBestand")->actions().at(9)->trigger();  // the recent file
     EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
     EXPECT_EQ(fileMenu().at(9), "&1 weide2.mvz");
 
@@ -128,11 +128,11 @@ TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
 {
     EXPECT_EQ(fileMenu(), QStringList({"&New...", "&Open...", "&Save", "S&ave as...", "&Send", "-", "Printer-&options...",
                                        "P&rintpreview", "&Print...", "-", "&Close"}));
-    EXPECT_FALSE(w->MitBestand->actions().at(4)->isVisible());
-    EXPECT_EQ(w->MitBestand->actions().at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(w->MitBestand->actions().at(0)->statusTip(), "Nieuw bestand openen");
-    EXPECT_TRUE(w->MitProduktOndersteuningTonen->isChecked());
-    auto* preview = w->PnlSpeedbar->findChild<QWidget*>("BtnAfdrukvoorbeeld");
+    EXPECT_FALSE(control<QMenu>("MitBestand")->actions().at(4)->isVisible());
+    EXPECT_EQ(control<QMenu>("MitBestand")->actions().at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(control<QMenu>("MitBestand")->actions().at(0)->statusTip(), "Nieuw bestand openen");
+    EXPECT_TRUE(control<QAction>("MitProduktOndersteuningTonen")->isChecked());
+    auto* preview = control<QWidget>("PnlSpeedbar")->findChild<QWidget*>("BtnAfdrukvoorbeeld");
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->toolTip(), "Rekenen en afdrukvoorbeeld");
     EXPECT_EQ(preview->geometry(), QRect(136, 2, 25, 25));
@@ -140,17 +140,18 @@ TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
 
 TEST_F(Shell, TheStatusBarShowsHintsAndEnterMovesOn)
 {
-    EXPECT_EQ(w->PnlStatusBar->height(), 0);  // hidden after start-up, until a sheet is picked
+    auto* statusBar = control<QLabel>("PnlStatusBar");
+    EXPECT_EQ(statusBar->height(), 0);  // hidden after start-up, until a sheet is picked
     pickSheet(1);
     pickSheet(0);
-    QStatusTipEvent tip(w->SpenKoe->statusTip());
-    QApplication::sendEvent(w->SpenKoe, &tip);
-    EXPECT_EQ(w->PnlStatusBar->text(), "Minimum: 1.0  -  Maximum: 300.0");
-    EXPECT_EQ(w->PnlStatusBar->height(), 22);
+    QStatusTipEvent tip(spin("SpenKoe")->statusTip());
+    QApplication::sendEvent(spin("SpenKoe"), &tip);
+    EXPECT_EQ(statusBar->text(), "Minimum: 1.0  -  Maximum: 300.0");
+    EXPECT_EQ(statusBar->height(), 22);
 
-    w->SpenKoe->setFocus();
+    spin("SpenKoe")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), w->SpeMelknivo);
+    EXPECT_EQ(QApplication::focusWidget(), spin("SpeMelknivo"));
 }
 
 TEST_F(Shell, SettingsMayNameTheVersionServer)

@@ -1,16 +1,18 @@
 #pragma once
-// A main window per test, shown offscreen, with helpers that act as the user does.
+// A main window per test, shown offscreen, with helpers that act as the user does. The
+// window's controls are found by their names; what it holds is checked on its document.
 
 #include "GoldenData.h"
 #include "MainWindow.h"
 #include "ScriptedSeam.h"
 #include "SettingsFile.h"
+#include "DayMonthEdit.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
-#include "DayMonthEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,6 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using enum TNumberId;
+using enum TListId;
+using enum TGridId;
 
 class WorkbenchTest : public ::testing::Test {
 protected:
@@ -43,10 +49,24 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     }
 
+    // A control of the window by its name; fails the test when there is none.
+    template <typename T = QWidget>
+    T* control(const char* name) const
+    {
+        T* found = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    TSpinEdit* spin(const char* name) const { return control<TSpinEdit>(name); }
+    TStringGrid* grid(const char* name) const { return control<TStringGrid>(name); }
+    QComboBox* list(const char* name) const { return control<QComboBox>(name); }
+    QTabWidget* sheets() const { return control<QTabWidget>("TabMorvane"); }
+    const TScenario& doc() const { return w->Scenario(); }
+
     // The user clicks a sheet's tab.
     void pickSheet(int index)
     {
-        QTabBar* bar = w->TabMorvane->tabBar();
+        QTabBar* bar = sheets()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
     }
 
@@ -59,7 +79,7 @@ protected:
     }
 
     // Clicks a cell and types into it, key by key, as the user would.
-    void typeInCell(TStringGrid* grid, int col, int row, const QString& text)
+    static void typeInCell(TStringGrid* grid, int col, int row, const QString& text)
     {
         grid->scrollTo(grid->model()->index(row, col));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -78,7 +98,7 @@ protected:
             QTest::keyClick(box, Qt::Key_Up);
     }
 
-    QStringList cells(TStringGrid* grid, int row, int from, int to) const
+    static QStringList cells(const TStringGrid* grid, int row, int from, int to)
     {
         QStringList texts;
         for (int c = from; c <= to; ++c)
@@ -86,7 +106,7 @@ protected:
         return texts;
     }
 
-    QStringList column(TStringGrid* grid, int col, int from, int to) const
+    static QStringList column(const TStringGrid* grid, int col, int from, int to)
     {
         QStringList texts;
         for (int r = from; r <= to; ++r)

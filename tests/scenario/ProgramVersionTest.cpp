@@ -1,5 +1,5 @@
 #include "BuildSettings.h"
-#include "VersionText.h"
+#include "ProgramVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class VersionTextLetters : public ::testing::TestWithParam<LettersCase> {};
 TEST_P(VersionTextLetters, ComposesFromTheBuiltInString)
 {
     ASSERT_STREQ(MORVANE_VERSION_STRING, "Morvane 2011.00 - 16 augustus 2011");
-    EXPECT_EQ(VersionText(QString::fromLatin1(GetParam().letters)), QString::fromLatin1(GetParam().expected));
+    EXPECT_EQ(VersionText(GetParam().letters), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, VersionTextLetters,
@@ -40,7 +40,7 @@ TEST(VersionText, OtherVersionStrings)
 TEST(VersionText, MalformedVersionStringIsAnError)
 {
     for (const char* malformed : {"", "Morvane", "Morvane 2011.00", " 2011.00 - date", "Morvane-2011 date"})
-        EXPECT_THROW(VersionTextOf(QString::fromLatin1(malformed), "V"), EVersionError) << malformed;
+        EXPECT_THROW(VersionTextOf(malformed, "V"), EVersionError) << malformed;
 }
 
 TEST(ProgramVersionNumber, FirstFourCharactersAndTheSixthAndSeventh)
@@ -53,7 +53,7 @@ TEST(ProgramVersionNumber, FirstFourCharactersAndTheSixthAndSeventh)
 TEST(ProgramVersionNumber, NoNumberIsAnError)
 {
     for (const char* text : {"", "v2011.0", "2011.xx"})
-        EXPECT_THROW(ProgramVersionNumberOf(QString::fromLatin1(text)), EVersionError) << text;
+        EXPECT_THROW(ProgramVersionNumberOf(text), EVersionError) << text;
 }
 
 } // namespace

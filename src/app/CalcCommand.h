@@ -1,0 +1,15 @@
+#pragma once
+// morvane --calc [FILE.mvz ...]: the results as JSON on standard output, from the scenario
+// document alone (no Qt, no window, no settings). What the window would show in message
+// boxes goes to standard error.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+enum TExitStatus { ExitOk = 0, ExitSimulationError = 1, ExitUnreadable = 2, ExitUsage = 3 };
+
+// Without files: the start-up scenario. Each file is loaded into a document of its own as
+// File > Open does, so its JSON and messages do not depend on the files before it. Several
+// files give a JSON array. Returns the exit status.
+int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages);

@@ -1,0 +1,27 @@
+// The alternatives' controls above the summary table: two lists of kinds, each with its
+// value field right-aligned beneath it.
+
+#include "MainWindow.h"
+
+#include "SpinEdit.h"
+#include "StringGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+void TFrmHoofdFormulier::PlaceAlternativeControls()
+{
+    int widths[5];
+    for (int c = 0; c < 5; ++c)
+        widths[c] = GrdUitvoerSam->columnWidth(c);
+    const int left = GrdUitvoerSam->x();
+    const int width = GrdUitvoerSam->width();
+    CbxAlt1->setGeometry(left + width - widths[3] - widths[4] + 8, 28, widths[3] - 10, 22);
+    CbxAlt2->setGeometry(left + width - widths[4] + 8, 28, widths[4] - 10, 22);
+    SpeAlt1->move(CbxAlt1->x() + CbxAlt1->width() - SpeAlt1->width(), 50);
+    SpeAlt2->move(CbxAlt2->x() + CbxAlt2->width() - SpeAlt2->width(), 50);
+    LblAlternatives->adjustSize();
+    LblAlternatives->move(CbxAlt1->x() - LblAlternatives->width() - 16, 30);
+    SttAlt1->hide();
+    SttAlt2->hide();
+}

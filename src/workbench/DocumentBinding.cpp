@@ -1,0 +1,193 @@
+// The controls of the sheets bound to the document: the user's edits go to it, and what it
+// holds is shown again after each of them.
+
+#include "MainWindow.h"
+
+#include "BusyCursor.h"
+#include "DayMonthEdit.h"
+#include "DialogSeam.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+
+#include <QButtonGroup>
+#include <QChartView>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <optional>
+
+void TFrmHoofdFormulier::BindControls()
+{
+    // Each control is named after its identifier, so tests and tools find it by its name.
+#define NUMBER(id) numberWidgets_[static_cast<std::size_t>(TNumberId::id)] = id, id->setObjectName(QStringLiteral(#id))
+#define LIST(id) listWidgets_[static_cast<std::size_t>(TListId::id)] = id, id->setObjectName(QStringLiteral(#id))
+#define GRID(id) gridWidgets_[static_cast<std::size_t>(TGridId::id)] = id, id->setObjectName(QStringLiteral(#id))
+#define NAME(id) id->setObjectName(QStringLiteral(#id))
+    NUMBER(SpenKoe), NUMBER(SpeMelknivo), NUMBER(SpePercPar1), NUMBER(SpePercPar2), NUMBER(SpePercPar3);
+    NUMBER(SpePercRas1), NUMBER(SpePercRas2), NUMBER(SpeTkt), NUMBER(SpeGewicht), NUMBER(SpePerceelOpp);
+    NUMBER(SpeHergroei), NUMBER(SpeGrasaanbod), NUMBER(SpeUrenWeidegang), NUMBER(SpeBiomassa05);
+    NUMBER(SpeVorigDagen), NUMBER(SpeVorigRest), NUMBER(SpenMestflat), NUMBER(SpenUrlozing);
+    NUMBER(SpeOppMestflat), NUMBER(SpeOppUrplek), NUMBER(SpeAlt1), NUMBER(SpeAlt2);
+    LIST(CbxSysteem), LIST(CbxZode), LIST(CbxOntwatering), LIST(CbxEngelsraai), LIST(CbxGrondsoort);
+    LIST(CbxJaargift), LIST(CbxVorigGebruik), LIST(CbxBloten), LIST(CbxAlt1), LIST(CbxAlt2);
+    GRID(GrdProductie), GRID(GrdKrachtvoer), GRID(GrdVoeders), GRID(GrdGras);
+    NAME(Cbxdatum), NAME(LblBloten), NAME(LblVorigDagen), NAME(LblVorigRest);
+    NAME(BtnVeestapel), NAME(BtvVoeding), NAME(BtnGrasland), NAME(BtnOverig);
+    NAME(TabMorvane), NAME(SheetVeestapel), NAME(SheetVoeding), NAME(SheetGrasland), NAME(SheetOverig);
+    NAME(SheetUitvSam), NAME(SheetUitvDetail), NAME(SheetGraf), NAME(PnlStatusBar), NAME(PnlSpeedbar);
+    NAME(GrdUitvoerSam), NAME(GrdUitvoerDet0), NAME(GrdUitvoerDet1), NAME(GrdUitvoerDet2), NAME(PnlAnalyse);
+    NAME(SttAlt1), NAME(SttAlt2), NAME(LblAlternatives), NAME(CbxGrafiek), NAME(Grafiek);
+    NAME(GrpDetail), NAME(GrpGrafiek), NAME(MitBestand), NAME(MitOpties), NAME(MitHelp);
+#undef NUMBER
+#undef LIST
+#undef GRID
+#undef NAME
+}
+
+TSpinEdit* TFrmHoofdFormulier::numberWidget(TNumberId id) const
+{
+    return numberWidgets_[static_cast<std::size_t>(id)];
+}
+
+QComboBox* TFrmHoofdFormulier::listWidget(TListId id) const
+{
+    return listWidgets_[static_cast<std::size_t>(id)];
+}
+
+TStringGrid* TFrmHoofdFormulier::gridWidget(TGridId id) const
+{
+    return gridWidgets_[static_cast<std::size_t>(id)];
+}
+
+template <typename Edit>
+void TFrmHoofdFormulier::edit(Edit&& change)
+{
+    if (showing_ > 0)
+        return;
+    std::optional<QString> error;
+    try {
+        change();
+    } catch (const std::exception& raised) {
+        error = QString::fromUtf8(raised.what());
+    }
+    // On a result sheet the results follow every edit: what it shows is always calculated
+    // from the inputs shown.
+    const std::optional<TRefreshSender> request = scenario_.TakeRefreshRequest();
+    if (resultSheetShown() && (request || !scenario_.ResultsCurrent())) {
+        TBusyCursor busy;
+        scenario_.RefreshResults(request.value_or(TRefreshSender::ValueField));
+    }
+    ShowDocument();
+    if (error)
+        Dialogs::showError(*error, this);
+}
+
+void TFrmHoofdFormulier::ConnectControls()
+{
+    for (int i = 0; i < NumberFieldCount; ++i) {
+        const auto id = static_cast<TNumberId>(i);
+        TSpinEdit* widget = numberWidget(id);
+        connect(widget, &TSpinEdit::changed, this,
+                [this, id, widget] { edit([&] { scenario_.SetText(id, widget->text().toStdString()); }); });
+    }
+    for (int i = 0; i < ListFieldCount; ++i) {
+        const auto id = static_cast<TListId>(i);
+        connect(listWidget(id), &QComboBox::activated, this,
+                [this, id](int index) { edit([&] { scenario_.PickItem(id, index); }); });
+    }
+    for (int i = 0; i < GridCount; ++i) {
+        const auto id = static_cast<TGridId>(i);
+        TStringGrid* grid = gridWidget(id);
+        connect(grid, &TStringGrid::cellEdited, this, [this, id](int col, int row, const QString& text) {
+            edit([&] { scenario_.GrdSetEditText(id, col, row, text.toStdString()); });
+        });
+        // GrdSelectCell: whether the cell may be edited, and its limits as a hint.
+        connect(grid, &TStringGrid::selectingCell, this, [this, id, grid](int col, int row) {
+            if (const std::optional<bool> editable = scenario_.CellEditable(id, col, row))
+                grid->setEditing(*editable);
+            grid->setHint(QString::fromStdString(scenario_.CellHint(id, col, row)));
+        });
+        // GrdExit: no cell shows as selected.
+        connect(grid, &TStringGrid::focusLeft, this, [grid] { grid->clearSelectionAndCurrent(); });
+    }
+    connect(Cbxdatum, &TnxDayEdit::exited, this, [this] { edit([&] { scenario_.CbxdatumExit(Cbxdatum->Value()); }); });
+    connect(BtnVeestapel, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtnVeestapelClick(); }); });
+    connect(BtvVoeding, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtvVoedingClick(); }); });
+    connect(BtnGrasland, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtnGraslandClick(); }); });
+    connect(BtnOverig, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtnOverigClick(); }); });
+    connect(GrpDetail, &QButtonGroup::idClicked, this, [this] { GrpDetailClick(); });
+
+    scenario_.OnMessage = [this](TMessageKind kind, const std::string& text) {
+        const Dialogs::Kind box = kind == TMessageKind::Plain         ? Dialogs::Kind::Plain
+                                  : kind == TMessageKind::Information ? Dialogs::Kind::Information
+                                  : kind == TMessageKind::Warning     ? Dialogs::Kind::Warning
+                                                                      : Dialogs::Kind::Error;
+        Dialogs::showMessage(box, QString::fromStdString(text), Dialogs::Ok, this);
+    };
+}
+
+void TFrmHoofdFormulier::ShowDocument()
+{
+    ++showing_;
+    showInputs();
+    if (FileName() != shownFileName_) {
+        shownFileName_ = FileName();
+        UpdateCaption(shownFileName_);
+    }
+    showResults();
+    --showing_;
+}
+
+void TFrmHoofdFormulier::showInputs()
+{
+    for (int i = 0; i < NumberFieldCount; ++i) {
+        const TNumberField& field = scenario_.Number(static_cast<TNumberId>(i));
+        TSpinEdit* widget = numberWidget(static_cast<TNumberId>(i));
+        widget->setValueType(field.Type == TNumberField::Integer ? TSpinEdit::Integer : TSpinEdit::Float);
+        widget->setDecimals(field.Decimals);
+        if (widget->minValue() != field.Min)
+            widget->setMinValue(field.Min);
+        if (widget->maxValue() != field.Max)
+            widget->setMaxValue(field.Max);
+        widget->setIncrement(field.Step);
+        if (widget->maxTypedLength() != field.MaxTypedLength)
+            widget->setMaxTypedLength(field.MaxTypedLength);
+        const QString text = QString::fromStdString(field.Text);
+        if (widget->text() != text)
+            widget->setText(text);
+    }
+    for (int i = 0; i < ListFieldCount; ++i) {
+        const TListField& field = scenario_.List(static_cast<TListId>(i));
+        QComboBox* widget = listWidget(static_cast<TListId>(i));
+        QStringList items;
+        for (const std::string& item : field.Items)
+            items << QString::fromStdString(item);
+        bool same = widget->count() == items.size();
+        for (int k = 0; same && k < items.size(); ++k)
+            same = widget->itemText(k) == items[k];
+        if (!same) {
+            widget->clear();
+            widget->addItems(items);
+        }
+        if (widget->currentIndex() != field.Index)
+            widget->setCurrentIndex(field.Index);
+    }
+    for (int i = 0; i < GridCount; ++i) {
+        const TTextGrid& texts = scenario_.Grid(static_cast<TGridId>(i));
+        TStringGrid* grid = gridWidget(static_cast<TGridId>(i));
+        for (int r = 0; r < texts.Rows(); ++r)
+            for (int c = 0; c < texts.Columns(); ++c) {
+                const QString text = QString::fromStdString(texts.Cell(c, r));
+                if (grid->cell(c, r) != text)
+                    grid->setCell(c, r, text);
+            }
+    }
+    if (Cbxdatum->Value() != scenario_.Cbxdatum().Value)
+        Cbxdatum->setValue(scenario_.Cbxdatum().Value);
+    for (QWidget* widget : std::initializer_list<QWidget*>{LblBloten, CbxBloten, LblVorigDagen, SpeVorigDagen})
+        widget->setHidden(!scenario_.ToppingVisible());
+    for (QWidget* widget : std::initializer_list<QWidget*>{LblVorigRest, SpeVorigRest})
+        widget->setHidden(!scenario_.ResidualVisible());
+}

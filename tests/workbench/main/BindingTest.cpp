@@ -1,0 +1,122 @@
+// What the window adds to the document: edits through its controls reach the document, its
+// rules' results are shown, and its messages come in boxes.
+
+#include "ShownDocument.h"
+#include "WorkbenchFixture.h"
+
+#include <QPushButton>
+
+namespace {
+
+class Binding : public WorkbenchTest {
+protected:
+    void SetUp() override
+    {
+        WorkbenchTest::SetUp();
+        show();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
+        WorkbenchTest::TearDown();
+    }
+};
+
+TEST_F(Binding, TypingInAFieldRunsItsRuleAndShowsWhatItDerived)
+{
+    pickSheet(0);
+    typeInto(spin("SpePercPar1"), "100");
+    EXPECT_EQ(spin("SpePercPar2")->text(), "0");
+    EXPECT_EQ(spin("SpePercPar3")->text(), "0");
+    EXPECT_EQ(doc().Number(SpePercPar1).Text, "100");
+    typeInto(spin("SpeMelknivo"), "9000");
+    EXPECT_EQ(spin("SpePercRas1")->text(), "66");
+}
+
+TEST_F(Binding, TypingInACellRunsItsRuleWhileTyping)
+{
+    pickSheet(0);
+    typeInCell(grid("GrdProductie"), 1, 2, "35");
+    EXPECT_EQ(column(grid("GrdProductie"), 1, 1, 5), QStringList({"21", "35", "18", "20", "6"}));
+    EXPECT_TRUE(grid("GrdProductie")->isEditingCell());
+    pickSheet(1);
+    typeInCell(grid("GrdVoeders"), 1, 3, "3");
+    EXPECT_EQ(spin("SpeUrenWeidegang")->text(), "16");  // 20 - 3.84, shown on the Grassland sheet
+}
+
+TEST_F(Binding, ANonNumberInAnAnalysisShowsOneBoxAndTheCellIsCorrected)
+{
+    pickSheet(1);
+    typeInCell(grid("GrdVoeders"), 3, 3, "12a");
+    ASSERT_EQ(testSeam().messages.size(), 1);
+    EXPECT_EQ(testSeam().messages[0].kind, Dialogs::Kind::Plain);
+    EXPECT_EQ(testSeam().messages[0].text, "12a is no valid value");
+    EXPECT_EQ(grid("GrdVoeders")->cell(3, 3), "12");
+    EXPECT_TRUE(grid("GrdVoeders")->isEditingCell());  // the user goes on typing
+}
+
+TEST_F(Binding, ARuleThatCannotReadACellShowsItsErrorAndTheCellStays)
+{
+    pickSheet(0);
+    typeInCell(grid("GrdProductie"), 1, 2, "x");
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"'x' is not a valid floating point value"}));
+    EXPECT_EQ(grid("GrdProductie")->cell(1, 2), "x");
+}
+
+TEST_F(Binding, DerivedCellsCannotBeEditedAndCellsHintTheirLimits)
+{
+    pickSheet(1);
+    typeInCell(grid("GrdVoeders"), 1, 2, "9");
+    EXPECT_EQ(grid("GrdVoeders")->cell(1, 2), "4.20");
+    EXPECT_FALSE(grid("GrdVoeders")->isEditingCell());
+    typeInCell(grid("GrdVoeders"), 1, 3, "1");
+    EXPECT_TRUE(grid("GrdVoeders")->isEditingCell());
+    EXPECT_EQ(grid("GrdVoeders")->hint(), "Minimum: 0 - Maximum: 20");
+    typeInCell(grid("GrdVoeders"), 3, 5, "");
+    EXPECT_EQ(grid("GrdVoeders")->hint(), "Minimum: 500 - Maximum: 1500");
+}
+
+TEST_F(Binding, AChoiceInAListRunsItsRuleAndFieldsShowOrHide)
+{
+    pickSheet(2);
+    choose(list("CbxSysteem"), 1);
+    EXPECT_EQ(list("CbxZode")->itemText(0), "Normal");
+    EXPECT_EQ(list("CbxZode")->currentText(), "Dense");
+    EXPECT_EQ(spin("SpeBiomassa05")->text(), "1500");
+    choose(list("CbxVorigGebruik"), 1);  // Grazing
+    choose(list("CbxBloten"), 1);        // No topping
+    EXPECT_FALSE(spin("SpeVorigRest")->isHidden());
+    EXPECT_FALSE(control<QLabel>("LblVorigRest")->isHidden());
+    EXPECT_EQ(spin("SpeVorigRest")->text(), "300");
+    choose(list("CbxVorigGebruik"), 0);
+    EXPECT_TRUE(list("CbxBloten")->isHidden());
+    EXPECT_TRUE(control<QLabel>("LblVorigDagen")->isHidden());
+}
+
+TEST_F(Binding, LeavingTheFirstGrazingDaySetsTheAllowanceAndEnterMovesOn)
+{
+    pickSheet(2);
+    auto* day = control<TnxDayEdit>("Cbxdatum");
+    typeInto(day, "106");
+    QTest::keyClick(day, Qt::Key_Tab);
+    EXPECT_EQ(spin("SpeGrasaanbod")->text(), "1700");
+    EXPECT_EQ(doc().Cbxdatum().Value, 106);
+    typeInto(day, "2001");
+    QTest::keyClick(day, Qt::Key_Return);  // Enter moves on as Tab does
+    EXPECT_EQ(spin("SpeGrasaanbod")->text(), "1400");
+    EXPECT_NE(QApplication::focusWidget(), day);
+}
+
+TEST_F(Binding, StandardButtonsFillTheirSheet)
+{
+    pickSheet(0);
+    typeInto(spin("SpenKoe"), "80");
+    control<QPushButton>("BtnVeestapel")->click();
+    EXPECT_EQ(spin("SpenKoe")->text(), "50");
+    pickSheet(2);
+    choose(list("CbxSysteem"), 1);
+    control<QPushButton>("BtnGrasland")->click();
+    EXPECT_EQ(list("CbxZode")->currentText(), "Normal");
+}
+
+} // namespace

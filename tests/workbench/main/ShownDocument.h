@@ -1,0 +1,109 @@
+#pragma once
+// Whether a window shows its document: every control's text, entries and choice, the
+// previous-rotation fields' visibility, and the result tables against a fresh calculation of
+// the inputs shown.
+
+#include "MainWindow.h"
+#include "ResultTexts.h"
+#include "DayMonthEdit.h"
+#include "SpinEdit.h"
+#include "StringGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+#include <QTabWidget>
+
+// The controls' names in the order of the document's fields.
+inline const char* const NumberFieldNames[NumberFieldCount] = {
+    "SpenKoe",       "SpeMelknivo",   "SpePercPar1",   "SpePercPar2",      "SpePercPar3",   "SpePercRas1",
+    "SpePercRas2",   "SpeTkt",        "SpeGewicht",    "SpePerceelOpp",    "SpeHergroei",   "SpeGrasaanbod",
+    "SpeUrenWeidegang", "SpeBiomassa05", "SpeVorigDagen", "SpeVorigRest", "SpenMestflat",  "SpenUrlozing",
+    "SpeOppMestflat", "SpeOppUrplek", "SpeAlt1",       "SpeAlt2"};
+inline const char* const ListFieldNames[ListFieldCount] = {
+    "CbxSysteem", "CbxZode", "CbxOntwatering", "CbxEngelsraai", "CbxGrondsoort",
+    "CbxJaargift", "CbxVorigGebruik", "CbxBloten", "CbxAlt1", "CbxAlt2"};
+inline const char* const GridNames[GridCount] = {"GrdProductie", "GrdKrachtvoer", "GrdVoeders", "GrdGras"};
+
+// Every control that does not show what the document holds, as "name: shown != held".
+inline QStringList ControlsNotShowingTheDocument(const TFrmHoofdFormulier& w)
+{
+    QStringList differences;
+    const TScenario& doc = w.Scenario();
+    const auto differ = [&](const QString& name, const QString& shown, const QString& held) {
+        if (shown != held)
+            differences << name + QStringLiteral(": '") + shown + QStringLiteral("' != '") + held + QLatin1Char('\'');
+    };
+    for (int i = 0; i < NumberFieldCount; ++i) {
+        const auto* edit = w.findChild<const TSpinEdit*>(QString::fromLatin1(NumberFieldNames[i]));
+        const TNumberField& field = doc.Number(static_cast<TNumberId>(i));
+        differ(QString::fromLatin1(NumberFieldNames[i]), edit->text(), QString::fromStdString(field.Text));
+        differ(QString::fromLatin1(NumberFieldNames[i]) + QStringLiteral(" limits"),
+               QStringLiteral("%1..%2/%3").arg(edit->minValue()).arg(edit->maxValue()).arg(edit->decimals()),
+               QStringLiteral("%1..%2/%3").arg(field.Min).arg(field.Max).arg(field.Decimals));
+    }
+    for (int i = 0; i < ListFieldCount; ++i) {
+        const auto* box = w.findChild<const QComboBox*>(QString::fromLatin1(ListFieldNames[i]));
+        const TListField& field = doc.List(static_cast<TListId>(i));
+        QStringList items;
+        for (int k = 0; k < box->count(); ++k)
+            items << box->itemText(k);
+        QStringList held;
+        for (const std::string& item : field.Items)
+            held << QString::fromStdString(item);
+        differ(QString::fromLatin1(ListFieldNames[i]), items.join('|') + QLatin1Char('#') + QString::number(box->currentIndex()),
+               held.join('|') + QLatin1Char('#') + QString::number(field.Index));
+    }
+    for (int i = 0; i < GridCount; ++i) {
+        const auto* grid = w.findChild<const TStringGrid*>(QString::fromLatin1(GridNames[i]));
+        const TTextGrid& texts = doc.Grid(static_cast<TGridId>(i));
+        for (int r = 0; r < texts.Rows(); ++r)
+            for (int c = 0; c < texts.Columns(); ++c)
+                differ(QStringLiteral("%1(%2,%3)").arg(QString::fromLatin1(GridNames[i])).arg(c).arg(r), grid->cell(c, r),
+                       QString::fromStdString(texts.Cell(c, r)));
+    }
+    const auto* day = w.findChild<const TnxDayEdit*>(QStringLiteral("Cbxdatum"));
+    differ(QStringLiteral("Cbxdatum"), QString::number(day->Value()), QString::number(doc.Cbxdatum().Value));
+    const auto hidden = [&](const char* name) { return w.findChild<const QWidget*>(QString::fromLatin1(name))->isHidden(); };
+    differ(QStringLiteral("topping shown"), QString::number(!hidden("CbxBloten")), QString::number(doc.ToppingVisible()));
+    differ(QStringLiteral("residual shown"), QString::number(!hidden("SpeVorigRest")), QString::number(doc.ResidualVisible()));
+    return differences;
+}
+
+// Every cell of the result tables that does not show `results`.
+inline QStringList TablesNotShowing(const TFrmHoofdFormulier& w, const TMvUitvoer& results)
+{
+    QStringList differences;
+    const auto* summary = w.findChild<const TStringGrid*>(QStringLiteral("GrdUitvoerSam"));
+    for (int c = 2; c <= 4; ++c)
+        for (int r = 1; r <= 29; ++r) {
+            const QString want = QString::fromStdString(SummaryCell(results, c, r));
+            if (summary->cell(c, r) != want)
+                differences << QStringLiteral("summary(%1,%2): '%3' != '%4'").arg(c).arg(r).arg(summary->cell(c, r), want);
+        }
+    for (int s = 0; s < 3; ++s) {
+        const auto* detail = w.findChild<const TStringGrid*>(QStringLiteral("GrdUitvoerDet%1").arg(s));
+        for (int c = 1; c <= 11; ++c)
+            for (int h = 0; h <= MaxHalfDay; ++h) {
+                const QString want =
+                    QString::fromStdString((results.*DetailColumns[static_cast<std::size_t>(c - 1)].Texts)[s][h]);
+                if (detail->cell(c, h + 3) != want)
+                    differences << QStringLiteral("detail%1(%2,%3): '%4' != '%5'").arg(s).arg(c).arg(h).arg(detail->cell(c, h + 3), want);
+            }
+    }
+    return differences;
+}
+
+// The results a fresh document calculates from the inputs the window shows; nothing when it
+// cannot read them.
+inline std::optional<TMvUitvoer> FreshResults(const TFrmHoofdFormulier& w)
+{
+    TScenario fresh = w.Scenario();
+    fresh.OnMessage = nullptr;
+    try {
+        fresh.Calculate();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return fresh.LastResults;
+}
