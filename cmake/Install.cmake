@@ -41,6 +41,7 @@ configure_file(${_desktop_sources}/morvane-mime.xml.in ${_desktop_files}/${MORVA
 # Components: "program" is the executable, "desktop" the files that make the desktop know it
 # (installable alone: cmake --install <build> --component desktop).
 install(TARGETS morvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(TARGETS morvane-desktop RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/morvane COMPONENT program)
 install(FILES ${_desktop_files}/${MORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         COMPONENT desktop)
 install(FILES ${_desktop_files}/${MORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo

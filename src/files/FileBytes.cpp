@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,11 +36,14 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes)
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw cannotOpen();
+    // Sized to the file as it is now; a file that grows meanwhile is read on, up to the limit.
     std::string bytes;
-    bytes.resize(maxBytes);
     std::size_t filled = 0;
+    std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(status.st_size) + 1, maxBytes);
     while (filled < maxBytes) {
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, maxBytes - filled);
+        if (filled == bytes.size())
+            bytes.resize(std::min(maxBytes, filled + room));
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -47,6 +51,7 @@ std::string ReadRegularFile(const std::string& path, std::size_t maxBytes)
         if (got == 0)
             break;
         filled += static_cast<std::size_t>(got);
+        room = filled;
     }
     bytes.resize(filled);
     return bytes;

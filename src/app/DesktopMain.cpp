@@ -1,6 +1,6 @@
-// Morvane: the desktop program, or with --calc / --report its command-line modes.
+// The desktop program and the report command: everything of morvane that needs Qt. The
+// morvane command starts it for all but the calculation.
 
-#include "CalcCommand.h"
 #include "ReportCommand.h"
 #include "Startup.h"
 
@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -32,9 +31,6 @@ int report(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // The calculation needs nothing but the scenario document: no Qt is started for it.
-    if (argc > 1 && std::strcmp(argv[1], "--calc") == 0)
-        return RunCalc(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
     if (argc > 1 && std::strcmp(argv[1], "--report") == 0)
         return report(argc, argv);
 

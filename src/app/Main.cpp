@@ -1,0 +1,33 @@
+// morvane: the command a user runs. The calculation (--calc) runs here on the scenario
+// document alone, without starting Qt; the windows and the report are the desktop program's,
+// which this command becomes.
+
+#include "CalcCommand.h"
+#include "Launcher.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--calc") == 0)
+        return RunCalc(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string command = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string(argv[0]);
+    const std::string desktop = DesktopProgramBeside(command);
+    if (desktop.empty()) {
+        std::fprintf(stderr, "morvane: the desktop program morvane-desktop is not installed beside %s\n", command.c_str());
+        return 127;
+    }
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    arguments[0] = const_cast<char*>(desktop.c_str());
+    ::execv(desktop.c_str(), arguments.data());
+    std::fprintf(stderr, "morvane: cannot start %s: %s\n", desktop.c_str(), std::strerror(errno));
+    return 127;
+}
