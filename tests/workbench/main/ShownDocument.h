@@ -14,6 +14,18 @@
 #include <QStringList>
 #include <QTabWidget>
 
+#include <ostream>
+
+// Differences one per line, at most twenty.
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '\n';
+    for (qsizetype i = 0; i < texts.size() && i < 20; ++i)
+        *out << "  " << texts[i].toStdString() << '\n';
+    if (texts.size() > 20)
+        *out << "  ... " << texts.size() - 20 << " more\n";
+}
+
 // The controls' names in the order of the document's fields.
 inline const char* const NumberFieldNames[NumberFieldCount] = {
     "SpenKoe",       "SpeMelknivo",   "SpePercPar1",   "SpePercPar2",      "SpePercPar3",   "SpePercRas1",
