@@ -72,6 +72,22 @@ TEST_F(CommandLine, CalcPrintsTheResultsOfTheStartUpState)
     expectGoldenResults(ParseJson(run.out.toStdString()));
 }
 
+// The calculation needs no display, no platform plugin and no settings: a program that
+// started Qt would stop for want of the platform named here.
+TEST_F(CommandLine, CalcStartsNothingOfQt)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    environment.insert(QStringLiteral("HOME"), path("no-home"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MORVANE_BINARY), {QStringLiteral("--calc")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    expectGoldenResults(ParseJson(process.readAllStandardOutput().toStdString()));
+    EXPECT_FALSE(QFile::exists(path("no-home")));
+}
+
 TEST_F(CommandLine, CalcLoadsEachFileAsTheOpenCommandDoes)
 {
     const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -78,6 +80,33 @@ TEST_F(Printing, ALandscapePrinterIsTurnedWithAWarning)
     EXPECT_EQ(w->ReportPrinter().pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Printer orientation was landscape, \n\nbut will be changed to Portrait"}));
     EXPECT_TRUE(sheets()->isEnabled());
+}
+
+// What the report prints was calculated from the inputs as they are when it prints, also when
+// the Output sheet was not opened after a change.
+TEST_F(Printing, TheReportPrintsTheResultsOfTheInputsShown)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    show();
+    pickSheet(0);
+    typeInto(spin("SpenKoe"), "80");
+    printToFile(path("eighty.pdf"));
+    w->MitAfdrukkenClick();
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-layout"), path("eighty.pdf"), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const auto line = [&](const QString& label) {
+        for (const QString& l : lines)
+            if (l.contains(label))
+                return l.simplified();
+        return QString();
+    };
+    EXPECT_TRUE(line(QStringLiteral("Number of cows (#)")).endsWith(QStringLiteral(" 80")));
+    EXPECT_TRUE(line(QStringLiteral("Allowance per cow")).endsWith(QStringLiteral("(kg dm/cow) 37 37 37")))
+        << line(QStringLiteral("Allowance per cow")).toStdString();
 }
 
 } // namespace
