@@ -1,11 +1,29 @@
 #include "ResultJson.h"
 
-#include <cstdio>
+#include <algorithm>
 
-std::string JsonString(const std::string& text)
+namespace {
+
+// Appends a text as a JSON string: quotes, backslashes and control characters escaped.
+void appendString(std::string& out, const std::string& text)
 {
-    std::string out = "\"";
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    // Result texts are numbers: most need no escape at all.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += text;
+        out += '"';
+        return;
+    }
     for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && c != '"' && c != '\\') {
+            out += c;
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -13,19 +31,13 @@ std::string JsonString(const std::string& text)
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
         }
     }
-    return out + "\"";
+    out += '"';
 }
-
-namespace {
 
 template <typename Text>
 void appendList(std::string& out, int from, int to, Text text)
@@ -34,22 +46,34 @@ void appendList(std::string& out, int from, int to, Text text)
     for (int i = from; i <= to; ++i) {
         if (i > from)
             out += ',';
-        out += JsonString(text(i));
+        appendString(out, text(i));
     }
     out += ']';
 }
 
 } // namespace
 
+std::string JsonString(const std::string& text)
+{
+    std::string out;
+    appendString(out, text);
+    return out;
+}
+
 std::string ResultJson(const TMvUitvoer& results, const std::optional<std::string>& error)
 {
-    std::string out = "{\"error\":";
-    out += error ? JsonString(*error) : "null";
+    std::string out;
+    out.reserve(24 * 1024);
+    out += "{\"error\":";
+    if (error)
+        appendString(out, *error);
+    else
+        out += "null";
     out += ",\"arsam\":[";
     for (int column = 2; column <= 4; ++column) {
         if (column > 2)
             out += ',';
-        appendList(out, 1, 29, [&](int row) { return results.arsam[column][row]; });
+        appendList(out, 1, 29, [&](int row) -> const std::string& { return results.arsam[column][row]; });
     }
     out += ']';
     for (const TResultArray& array : ResultArrays) {
@@ -59,9 +83,10 @@ std::string ResultJson(const TMvUitvoer& results, const std::optional<std::strin
         for (int s = 0; s < SituationCount; ++s) {
             if (s > 0)
                 out += ',';
-            appendList(out, 0, MaxHalfDay, [&](int h) { return (results.*array.Texts)[s][h]; });
+            appendList(out, 0, MaxHalfDay, [&](int h) -> const std::string& { return (results.*array.Texts)[s][h]; });
         }
         out += ']';
     }
-    return out + "}";
+    out += '}';
+    return out;
 }

@@ -3,6 +3,7 @@
 #include "Helpers.h"
 
 #include <iostream>
+#include <string_view>
 #include <utility>
 
 const std::array<TResultArray, 11> ResultArrays = {{
@@ -65,11 +66,23 @@ void ShowModelMessage(const std::string& message)
 
 std::string TextToCode(const std::string& text)
 {
-    const std::string key = RemoveSpaces(lowerCase(text));
-    for (const TCodeWord& word : CodeWords)
-        if (key == word.Key)
-            return word.Code;
-    ShowModelMessage("Unknown string :" + key);
+    // The key without allocating: the rules ask for codes at every change.
+    char key[32];
+    std::size_t length = 0;
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (length == sizeof key)
+            break;
+        key[length++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    if (length < sizeof key) {
+        const std::string_view found(key, length);
+        for (const TCodeWord& word : CodeWords)
+            if (found == word.Key)
+                return word.Code;
+    }
+    ShowModelMessage("Unknown string :" + RemoveSpaces(lowerCase(text)));
     return text;
 }
 

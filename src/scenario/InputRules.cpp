@@ -343,8 +343,12 @@ void TScenario::UpdateGrassComposition()
     if (List(CbxOntwatering).Index < 0 || List(CbxEngelsraai).Index < 0 || day_.Value == 0
         || !(value(SpeGrasaanbod) > 0))
         return;
-    const char* kinds[6] = {"DS", "VEM", "RE", "RC", "FOS", "VOS"};
+    // GrassContent of each kind, its day, allowance and reduction read once.
+    const int dayOfYear = day_.DayOfYear();
+    const auto allowance = static_cast<float>(value(SpeGrasaanbod));
+    const bool reduced = code(CbxOntwatering) == "NEE" || code(CbxEngelsraai) == "<50";
+    static const std::string kinds[6] = {"DS", "VEM", "RE", "RC", "FOS", "VOS"};
     for (int c = 1; c <= 6; ++c)
-        setCell(GrdGras, c, 2, FormatFloat("0", GrassContent(kinds[c - 1])));
+        setCell(GrdGras, c, 2, FormatFloat("0", GehalteGras(kinds[c - 1], dayOfYear, reduced, allowance)));
     UpdateGrassFillValue();
 }

@@ -1,0 +1,16 @@
+// Opens the main window with its sheets, lets it paint once and ends: the floor of any
+// command that would start the windows, for comparison with morvane --calc.
+
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TFrmHoofdFormulier window;
+    window.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,110 @@
+// morvane --calc over many varied scenario files, against Simulate in the same run: what the
+// command adds per file (reading, loading into a document, the JSON) beside the simulation.
+// The resident memory after the batch shows it does not grow with the number of files.
+
+#include "CalcCommand.h"
+#include "FarmModel.h"
+#include "GoldenData.h"
+#include "Scenario.h"
+#include "ScenarioCodec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Resident memory of this process, kilobytes.
+long residentKilobytes()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * 4;
+}
+
+// Scenario files of the start-up state with paddock, herd, allowance and alternatives varied
+// around it, so that their simulations are of the size of the start-up scenario's.
+const std::vector<std::string>& scenarioFiles(std::size_t count)
+{
+    static std::vector<std::string> files;
+    if (files.size() >= count)
+        return files;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-calc-bench";
+    std::filesystem::create_directories(folder);
+    TScenario scenario = TScenario::StartUp();
+    for (std::size_t i = files.size(); i < count; ++i) {
+        TScenario varied = scenario;
+        varied.SetText(TNumberId::SpePerceelOpp, std::to_string(1 + i % 3) + "." + std::to_string(i % 10));
+        varied.SetText(TNumberId::SpenKoe, std::to_string(40 + i % 30));
+        varied.SetText(TNumberId::SpeGrasaanbod, std::to_string(1100 + 100 * (i % 5)));
+        varied.PickItem(TListId::CbxAlt1, static_cast<int>(i % 7));
+        varied.PickItem(TListId::CbxAlt2, static_cast<int>((i / 7) % 7));
+        const std::string path = (folder / ("scenario" + std::to_string(i) + ".mvz")).string();
+        std::ofstream(path, std::ios::binary) << WriteScenario(varied.ToFile());
+        files.push_back(path);
+    }
+    return files;
+}
+
+void BM_SimulateStandard(benchmark::State& state)
+{
+    const TMvInvoer input = StandardInput();
+    TBedrijf farm;
+    for (auto _ : state) {
+        TMvUitvoer result;
+        farm.Simulate(input, result);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SimulateStandard)->Unit(benchmark::kMicrosecond);
+
+// Simulate alone of the inputs of the files below: what the command cannot go below.
+void BM_SimulateFiles(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<TMvInvoer> inputs;
+    for (std::size_t i = 0; i < count; ++i) {
+        TScenario scenario;
+        scenario.LoadScenario(scenarioFiles(count)[i]);
+        inputs.push_back(scenario.LastInput);
+    }
+    TBedrijf farm;
+    for (auto _ : state)
+        for (const TMvInvoer& input : inputs) {
+            TMvUitvoer result;
+            farm.Simulate(input, result);
+            benchmark::DoNotOptimize(result);
+        }
+    state.counters["per_file"] = benchmark::Counter(static_cast<double>(count),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SimulateFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The time per file of a batch, and the memory the process holds afterwards.
+void BM_CalcFiles(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::vector<std::string> files(scenarioFiles(count).begin(), scenarioFiles(count).begin() + static_cast<long>(count));
+    std::FILE* nowhere = std::fopen("/dev/null", "w");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunCalc(files, nowhere, nowhere));
+    std::fclose(nowhere);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
+    // Seconds per file.
+    state.counters["per_file"] = benchmark::Counter(static_cast<double>(count),
+                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["resident_kb"] = static_cast<double>(residentKilobytes());
+}
+BENCHMARK(BM_CalcFiles)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
