@@ -1,5 +1,5 @@
 # Scenario file codec: typed values, extended reals, grid blocks and the item sequence; reading
-# a file the program opens.
+# a file the program opens and writing one it keeps.
 # Plain C++, no Qt; also part of the sanitizer and fuzz builds.
 add_library(morvane_codec STATIC
     Extended80.h Extended80.cpp
@@ -9,6 +9,7 @@ add_library(morvane_codec STATIC
     ScenarioCodec.h ScenarioCodec.cpp
     Latin1.h Latin1.cpp
     FileBytes.h FileBytes.cpp
+    SafeFile.h SafeFile.cpp
 )
 target_include_directories(morvane_codec PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(morvane_codec PUBLIC morvane_model)

@@ -6,10 +6,10 @@
 #include "BusyCursor.h"
 #include "DialogSeam.h"
 #include "RecentFilesMenu.h"
+#include "SafeFile.h"
 #include "ScenarioCodec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString TFrmHoofdFormulier::FileName() const
 {
@@ -40,12 +40,11 @@ bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
 bool TFrmHoofdFormulier::SaveScenario(const QString& fileName)
 {
     const std::string bytes = WriteScenario(scenario_.ToFile());
-    // Written beside the target and put in its place only when complete: a failed save
-    // leaves the old file as it was.
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly)
-        || out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())
-        || !out.commit()) {
+    // Written beside the target and put in its place only when read back whole: a failed save
+    // leaves the old file as it was, and the name, the caption and Saved as they were.
+    try {
+        WriteFileSafely(QFile::encodeName(fileName).toStdString(), bytes);
+    } catch (const std::exception&) {
         Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), this);
         return false;
     }

@@ -4,8 +4,10 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
+#include "FullDisk.h"
 #include "ScenarioCodec.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -95,6 +97,27 @@ TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
     EXPECT_FALSE(w->OpenScenario(path("missing.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot open file " + path("missing.mvz")}));
     EXPECT_EQ(spin("SpePerceelOpp")->text(), "4.4");  // nothing was read, nothing changed
+}
+
+// Save as over a scenario on a full disk: the message, and the old file, the name, the caption
+// and the saved state as they were.
+TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
+{
+    const QString file = path("scen.mvz");
+    ASSERT_TRUE(w->OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
+    QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), file);
+    const QByteArray before = bytesOf(file);
+    {
+        TFullDisk full(4096);
+        testSeam().fileNames.push_back(file);
+        w->MitOpslaanalsClick();
+    }
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot create file " + file}));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*scen*"}, QDir::Files | QDir::Hidden), QStringList({"scen.mvz"}));
+    EXPECT_EQ(w->FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
+    EXPECT_EQ(w->windowTitle(), "Morvane - standard.mvz");
+    EXPECT_FALSE(doc().Saved);
 }
 
 TEST_F(ScenarioFiles, AFailedSaveLeavesTheNameAndTheOldFile)
