@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "morvane: the desktop program morvane-desktop is not installed beside %s\n", command.c_str());
         return 127;
     }
+    // The settings file lies beside the command the user runs, not beside the program it becomes.
+    ::setenv("MORVANE_PROGRAM", command.c_str(), 1);
     std::vector<char*> arguments(argv, argv + argc + 1);
     arguments[0] = const_cast<char*>(desktop.c_str());
     ::execv(desktop.c_str(), arguments.data());
