@@ -2,6 +2,10 @@
 
 #include "ResultJson.h"
 #include "Scenario.h"
+#include "ScenarioErrors.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +19,24 @@ void routeMessages(TScenario& scenario, std::FILE* messages)
     scenario.OnMessage = [messages](TMessageKind, const std::string& text) { printTo(messages, text + "\n"); };
 }
 
+// The results as far as they belong to the file's inputs: none when those could not be read.
+std::string resultsOf(const TScenario& scenario, const std::optional<std::string>& error)
+{
+    static const TMvUitvoer none;
+    return ResultJson(scenario.ResultsCurrent() ? scenario.LastResults : none, error);
+}
+
+// The exit status once everything is printed: standard output must have taken it all.
+int finished(int status, std::FILE* out, std::FILE* messages)
+{
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        const int error = errno;
+        printTo(messages, std::string("morvane: cannot write the results: ") + std::strerror(error) + "\n");
+        return ExitUnwritable;
+    }
+    return status;
+}
+
 } // namespace
 
 int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)
@@ -22,11 +44,10 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
     if (files.empty()) {
         TScenario scenario = TScenario::StartUp();
         printTo(out, ResultJson(scenario.LastResults, scenario.LastError) + "\n");
-        return scenario.LastError ? ExitSimulationError : ExitOk;
+        return finished(scenario.LastError ? ExitSimulationError : ExitOk, out, messages);
     }
     const bool array = files.size() > 1;
     int status = ExitOk;
-    std::string json;
     if (array)
         printTo(out, "[");
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -34,23 +55,31 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
             printTo(out, ",\n");
         TScenario scenario;
         routeMessages(scenario, messages);
+        std::string json;
         try {
             scenario.LoadScenario(files[i]);
-            json = ResultJson(scenario.LastResults, scenario.LastError);
+            json = resultsOf(scenario, scenario.LastError);
             if (scenario.LastError && status == ExitOk)
                 status = ExitSimulationError;
-        } catch (const std::exception& error) {
+        } catch (const EScenarioFileError& error) {
             printTo(messages, std::string(error.what()) + "\n");
             json = "null";
             status = ExitUnreadable;
+        } catch (const std::exception& error) {
+            // Read, but its inputs cannot be calculated: a calculation error like any other.
+            printTo(messages, std::string(error.what()) + "\n");
+            json = resultsOf(scenario, std::string(error.what()));
+            if (status == ExitOk)
+                status = ExitSimulationError;
         }
         // One file that cannot be read prints no JSON at all.
         if (array || status != ExitUnreadable)
             printTo(out, json);
+        std::fflush(out);
     }
     if (array)
         printTo(out, "]");
     if (array || status != ExitUnreadable)
         printTo(out, "\n");
-    return status;
+    return finished(status, out, messages);
 }

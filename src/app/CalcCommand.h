@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-enum TExitStatus { ExitOk = 0, ExitSimulationError = 1, ExitUnreadable = 2, ExitUsage = 3 };
+// 1: a calculation raised an error (its JSON is printed); 2: a file could not be read (its
+// JSON is null); 3: the command was used wrongly; 4: the results could not be written.
+enum TExitStatus { ExitOk = 0, ExitSimulationError = 1, ExitUnreadable = 2, ExitUsage = 3, ExitUnwritable = 4 };
 
 // Without files: the start-up scenario. Each file is loaded into a document of its own as
 // File > Open does, so its JSON and messages do not depend on the files before it. Several

@@ -6,30 +6,58 @@
 #include "ReportData.h"
 #include "ReportLayout.h"
 #include "Scenario.h"
+#include "ScenarioErrors.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: morvane --report [FILE.mvz] OUT.pdf\n");
+    return ExitUsage;
+}
+
+// An existing file that is no PDF is never replaced by the report (a scenario given as the
+// only argument, say).
+bool mayReplace(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    QFile file(path);
+    return info.isFile() && file.open(QIODevice::ReadOnly) && file.read(4) == "%PDF";
+}
+
+} // namespace
+
 int RunReport(const QStringList& arguments)
 {
-    if (arguments.isEmpty() || arguments.size() > 2) {
-        std::fprintf(stderr, "usage: morvane --report [FILE.mvz] OUT.pdf\n");
-        return ExitUsage;
-    }
+    if (arguments.isEmpty() || arguments.size() > 2 || !arguments.last().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return usage();
     Dialogs::ConsoleSeam console;
     Dialogs::setSeam(&console);
     const auto error = [](const QString& message) { Dialogs::showError(message); };
+    const QString pdf = arguments.last();
 
     TScenario scenario = TScenario::StartUp();
     scenario.OnMessage = [&](TMessageKind, const std::string& text) { error(QString::fromStdString(text)); };
     int status = ExitOk;
-    if (arguments.size() == 2) {
+    if (!mayReplace(pdf)) {
+        error(QStringLiteral("Cannot create file %1: it is not a PDF").arg(pdf));
+        status = ExitUnwritable;
+    } else if (arguments.size() == 2) {
         try {
             scenario.LoadScenario(QFile::encodeName(arguments[0]).toStdString());
-        } catch (const std::exception& raised) {
+        } catch (const EScenarioFileError& raised) {
             error(QString::fromUtf8(raised.what()));
             status = ExitUnreadable;
+        } catch (const std::exception& raised) {
+            error(QString::fromUtf8(raised.what()));
+            status = ExitSimulationError;
         }
     }
     if (status == ExitOk) {
@@ -40,9 +68,9 @@ int RunReport(const QStringList& arguments)
                 scenario.Calculate();
             DrawReportPage(canvas, page, ReportDataOf(scenario.ReportValues()));
         });
-        if (!preview.PrintToFile(arguments.last())) {
+        if (!preview.PrintToFile(pdf)) {
             error(preview.LastError());
-            status = ExitUnreadable;
+            status = ExitUnwritable;
         } else if (scenario.LastError) {
             status = ExitSimulationError;
         }

@@ -128,6 +128,17 @@ void ReadScenario(std::string_view bytes, ScenarioSink& sink)
         ReadItem(reader, item, sink);
 }
 
+bool BeginsAsScenarioFile(std::string_view bytes)
+{
+    try {
+        ScenarioReader reader(bytes);
+        const double version = reader.readReal();
+        return version >= 100000 && version <= 999999 && version == static_cast<double>(static_cast<long>(version));
+    } catch (const EScenarioError&) {
+        return false;
+    }
+}
+
 std::string WriteScenario(const ScenarioFile& file)
 {
     // A lower version would make a reader expect items 35 and 36, which are never written.

@@ -81,6 +81,10 @@ public:
 // EInvalidPropertyValue.
 void ReadScenario(std::string_view bytes, ScenarioSink& sink);
 
+// True when the bytes begin as a scenario file does: a file version (a whole number of six
+// digits, as 201100 or 200700) as its first value. Empty bytes begin as nothing.
+bool BeginsAsScenarioFile(std::string_view bytes);
+
 // The values of one scenario file, one member per written item.
 struct ScenarioFile {
     double version = ScenarioFileVersion;

@@ -20,3 +20,9 @@ class EInvalidPropertyValue : public EScenarioError {
 public:
     EInvalidPropertyValue() : EScenarioError("Invalid property value") {}
 };
+
+// A scenario file that cannot be opened or read, its name in the message.
+class EScenarioFileError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,5 +1,8 @@
 #include "PaperJob.h"
 
+#include "SafeFile.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -40,11 +43,44 @@ QPainter* TPaperJob::RestartSheet()
     return recorder_.get();
 }
 
+// A PDF written through: it starts as one and ends with its trailer.
+bool IsCompletePdf(const std::string& bytes)
+{
+    if (bytes.rfind("%PDF-", 0) != 0)
+        return false;
+    const std::size_t tail = bytes.size() > 1024 ? bytes.size() - 1024 : 0;
+    return bytes.find("%%EOF", tail) != std::string::npos;
+}
+
 bool TPaperJob::Print(QString* error)
 {
     finishSheet();
     if (sheets_.empty())
         return true;
+    const QString file = printer_.outputFileName();
+    if (file.isEmpty())
+        return paint(error);
+    // A file the user keeps: written beside it, read back whole, then put in its place, so a
+    // full disk or a failed job leaves the old file as it was.
+    try {
+        TSafeFile safe(QFile::encodeName(file).toStdString());
+        printer_.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(safe.TemporaryPath())));
+        const bool painted = paint(error);
+        printer_.setOutputFileName(file);
+        if (!painted)
+            return false;
+        safe.Commit(IsCompletePdf);
+        return true;
+    } catch (const std::exception&) {
+        printer_.setOutputFileName(file);
+        if (error)
+            *error = QStringLiteral("Cannot create file %1").arg(file);
+        return false;
+    }
+}
+
+bool TPaperJob::paint(QString* error)
+{
     QPainter painter;
     if (!painter.begin(&printer_)) {
         if (error) {

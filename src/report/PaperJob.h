@@ -6,11 +6,16 @@
 #include <QPicture>
 #include <QString>
 
+#include <string>
+
 #include <memory>
 #include <vector>
 
 class QPainter;
 class QPrinter;
+
+// A PDF as it must be when written whole: "%PDF-" first and the trailer "%%EOF" at its end.
+bool IsCompletePdf(const std::string& bytes);
 
 class TPaperJob {
 public:
@@ -26,10 +31,11 @@ public:
     int SheetCount() const { return static_cast<int>(sheets_.size()); }
 
     // Opens the print job, sends every sheet and ends the job. False with a message when the
-    // printer or the output file cannot be opened.
+    // printer or the output file cannot be opened, or the file is not written whole.
     bool Print(QString* error);
 
 private:
+    bool paint(QString* error);
     void finishSheet();
 
     QPrinter& printer_;

@@ -132,7 +132,10 @@ public:
     ScenarioFile ToFile() const;
     // Opens a scenario file (the path in the file system's encoding) as File > Open does: the
     // inputs replaced by the file's, the file the current one, the results calculated. A file
-    // that cannot be opened changes nothing; otherwise as LoadScenarioBytes.
+    // that cannot be opened changes nothing; one that cannot be read leaves the standard
+    // values and what was read before the error, and the current file as it was: both raise
+    // EScenarioFileError with the file's name in the message. A calculation that cannot read
+    // the inputs read raises its own error; the file is then the current one.
     void LoadScenario(const std::string& path);
     // Replaces the inputs by those of a file's bytes and calculates. Raises the file's error;
     // the fields then keep the standard values and what was read before it.
@@ -204,6 +207,9 @@ private:
     void report(TMessageKind kind, const std::string& text);
     // Calculate with its reading error shown as a warning; false when it raised.
     bool calculateShowingErrors();
+    // The two halves of loading: the items into the fields, then their calculation.
+    void readScenarioItems(std::string_view bytes);
+    void calculateLoaded();
     std::array<std::string, 30> referenceColumn() const;
 
     std::array<TNumberField, NumberFieldCount> numbers_;

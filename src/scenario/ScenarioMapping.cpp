@@ -193,9 +193,8 @@ private:
 
 } // namespace
 
-void TScenario::LoadScenarioBytes(std::string_view bytes)
+void TScenario::readScenarioItems(std::string_view bytes)
 {
-    TOperation operation(*this);
     SetAllStandards();
     TLoadingFlag loading(Loading);
     TScenarioFileSink sink(*this);
@@ -207,7 +206,11 @@ void TScenario::LoadScenarioBytes(std::string_view bytes)
     }
     // The list choices were set without their rules; show the fields that belong to them.
     showPreviousRotationFields();
+}
 
+void TScenario::calculateLoaded()
+{
+    TLoadingFlag loading(Loading);
     Calculate();
     // The result sheet these results go to: no putting back of the alternatives while loading,
     // and the values read stay in their fields.
@@ -220,10 +223,29 @@ void TScenario::LoadScenarioBytes(std::string_view bytes)
     refreshRequest_.reset();
 }
 
+void TScenario::LoadScenarioBytes(std::string_view bytes)
+{
+    TOperation operation(*this);
+    readScenarioItems(bytes);
+    calculateLoaded();
+}
+
 void TScenario::LoadScenario(const std::string& path)
 {
-    const std::string bytes = ReadRegularFile(path, MaxScenarioBytes);
+    std::string bytes;
+    try {
+        bytes = ReadRegularFile(path, MaxScenarioBytes);
+    } catch (const std::exception& error) {
+        throw EScenarioFileError(error.what());
+    }
     TOperation operation(*this);
+    try {
+        readScenarioItems(bytes);
+    } catch (const EScenarioError& error) {
+        if (!bytes.empty() && !BeginsAsScenarioFile(bytes))
+            throw EScenarioFileError(path + " is not a Morvane scenario file (" + error.what() + ")");
+        throw EScenarioFileError(std::string(error.what()) + " in " + path);
+    }
     FileName = path;
-    LoadScenarioBytes(bytes);
+    calculateLoaded();
 }

@@ -18,8 +18,7 @@ QString TFrmHoofdFormulier::FileName() const
 
 bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
 {
-    // The scenario open until now joins the recent files.
-    FhmBestandHistorie->AddFile(FileName());
+    const QString previous = FileName();
     bool opened = false;
     QString error;
     try {
@@ -29,6 +28,10 @@ bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
     } catch (const std::exception& raised) {
         error = QString::fromUtf8(raised.what());
     }
+    // A file that could not be read never becomes the current one; when the file was read,
+    // the scenario open until then joins the recent files.
+    if (FileName() != previous)
+        FhmBestandHistorie->AddFile(previous);
     if (opened)
         ShowSheet(4);
     ShowDocument();

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,7 +111,7 @@ TEST_F(CalcCommand, EachFileIsCalculatedOnItsOwn)
     EXPECT_EQ(both[0]["arsam"][0][2].string, "4.6");
 }
 
-TEST_F(CalcCommand, AFileThatCannotBeReadIsNullWithStatusTwo)
+TEST_F(CalcCommand, AFileThatCannotBeReadIsNullWithStatusTwoAndItsNameInTheMessage)
 {
     const std::string standard = TestDataPath("standard.mvz");
     const std::string missing = (folder / "missing.mvz").string();
@@ -118,12 +120,61 @@ TEST_F(CalcCommand, AFileThatCannotBeReadIsNullWithStatusTwo)
     EXPECT_EQ(run.err, "Cannot open file " + missing + "\n");
     EXPECT_EQ(run.out, "");
 
+    const std::string notes = (folder / "notes.txt").string();
+    std::ofstream(notes) << "A few words about the paddock.";
+    const std::string half = (folder / "half.mvz").string();
+    std::ofstream(half, std::ios::binary) << WriteScenario(TScenario::StartUp().ToFile()).substr(0, 2200);
+    run = calc({notes, half});
+    EXPECT_EQ(run.err, notes + " is not a Morvane scenario file (Invalid property value)\nStream read error in " + half + "\n");
+
     run = calc({missing, standard});
     EXPECT_EQ(run.status, ExitUnreadable);
     const JsonValue printed = ParseJson(run.out);
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[0].kind, JsonValue::Null);
     EXPECT_EQ(GoldenTexts(printed[1], "arsam"), GoldenTexts(StandardGolden()["results"], "arsam"));
+}
+
+// A fifo or a pipe would block a reader for ever: only regular files are opened.
+TEST_F(CalcCommand, AFifoOrAPipeIsNoFileToOpen)
+{
+    const std::string fifo = (folder / "fifo.mvz").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const std::string pipe = "/proc/self/fd/" + std::to_string(pipeEnds[0]);
+    const TRun run = calc({fifo, pipe});
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    EXPECT_EQ(run.status, ExitUnreadable);
+    EXPECT_EQ(run.err, "Cannot open file " + fifo + "\nCannot open file " + pipe + "\n");
+}
+
+// A file that is read but whose inputs cannot be calculated is a calculation error: status 1
+// and its JSON with the message and no results.
+TEST_F(CalcCommand, AFileWhoseInputsCannotBeCalculatedIsStatusOneWithItsJson)
+{
+    TScenario failing = TScenario::StartUp();
+    ScenarioFile items = failing.ToFile();
+    items.firstGrazingDay.clear();
+    const std::string path = (folder / "noday.mvz").string();
+    std::ofstream(path, std::ios::binary) << WriteScenario(items);
+    const TRun run = calc({path});
+    EXPECT_EQ(run.status, ExitSimulationError);
+    EXPECT_EQ(run.err, "Invalid argument to date encode\n");
+    const JsonValue printed = ParseJson(run.out);
+    EXPECT_EQ(printed["error"].string, "Invalid argument to date encode");
+    EXPECT_EQ(printed["arsam"][0][1].string, "");
+}
+
+TEST_F(CalcCommand, ResultsThatCannotBeWrittenAreStatusFour)
+{
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunCalc({TestDataPath("standard.mvz")}, full, err), ExitUnwritable);
+    std::fclose(full);
+    EXPECT_EQ(contentsOf(err), "morvane: cannot write the results: No space left on device\n");
 }
 
 } // namespace

@@ -3,12 +3,18 @@
 #include "GoldenData.h"
 #include "ScenarioCodec.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,9 +24,12 @@ struct Finished {
     QByteArray err;
 };
 
-Finished morvane(const QStringList& arguments)
+// Runs morvane; `prepare` runs in the child just before the program starts.
+Finished morvane(const QStringList& arguments, std::function<void()> prepare = {})
 {
     QProcess process;
+    if (prepare)
+        process.setChildProcessModifier(prepare);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -160,6 +169,64 @@ TEST_F(CommandLine, ReportWritesTheThreePagesAsPdf)
     // The summary rows of the reference situation, as the table shows them.
     for (const char* row : {"4.0", "281", "1300", "13.4", "13.9", "12.5", "82", "4.20", "17.6", "26.3", "26.7", "25.6"})
         EXPECT_TRUE(content.contains(QLatin1String(row))) << row;
+}
+
+TEST_F(CommandLine, CalcWithNoPlaceForItsResultsFails)
+{
+    const Finished closed = morvane({"--calc"}, [] { ::close(1); });
+    EXPECT_EQ(closed.status, 4);
+    EXPECT_TRUE(closed.err.contains("cannot write the results")) << closed.err.toStdString();
+}
+
+// The report never replaces what is not a PDF: a scenario named as the only argument, or a
+// file of another kind under the PDF's name.
+TEST_F(CommandLine, TheReportReplacesNothingButAPdf)
+{
+    QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), path("myfarm.mvz"));
+    const QByteArray farm = [&] {
+        QFile f(path("myfarm.mvz"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Finished run = morvane({"--report", path("myfarm.mvz")});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.contains("usage: morvane --report")) << run.err.toStdString();
+
+    QFile notes(path("notes.PDF"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("my notes");
+    notes.close();
+    run = morvane({"--report", path("notes.PDF")});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.err.contains("Cannot create file " + path("notes.PDF").toUtf8())) << run.err.toStdString();
+
+    QFile farmAfter(path("myfarm.mvz"));
+    ASSERT_TRUE(farmAfter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(farmAfter.readAll(), farm);
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "my notes");
+}
+
+// On a full disk the report fails with its message and leaves the old PDF and no other file.
+TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
+{
+    const QString pdf = path("report.pdf");
+    ASSERT_EQ(morvane({"--report", pdf}).status, 0);
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    const Finished run = morvane({"--report", QString::fromStdString(TestDataPath("standard.mvz")), pdf}, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8())) << run.err.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ScenarioFiles : public WorkbenchTest {
@@ -87,7 +89,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
 {
     write(path("half.mvz"), bytesOf(QString::fromStdString(TestDataPath("standard.mvz"))).left(2200));
     EXPECT_FALSE(w->OpenScenario(path("half.mvz")));
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Stream read error"}));
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Stream read error in " + path("half.mvz")}));
     EXPECT_EQ(testSeam().messages.last().kind, Dialogs::Kind::Error);
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
 
@@ -118,6 +120,28 @@ TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
     EXPECT_EQ(w->FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
     EXPECT_EQ(w->windowTitle(), "Morvane - standard.mvz");
     EXPECT_FALSE(doc().Saved);
+}
+
+// A file that failed to load never becomes the current file: a later Save does not write it.
+TEST_F(ScenarioFiles, AFileThatFailedToLoadIsNotTheOneSaved)
+{
+    write(path("notes.txt"), "A few words about the paddock.");
+    EXPECT_FALSE(w->OpenScenario(path("notes.txt")));
+    EXPECT_EQ(testSeam().messageTexts(),
+              QStringList({path("notes.txt") + " is not a Morvane scenario file (Invalid property value)"}));
+    EXPECT_EQ(w->FileName(), "");
+    EXPECT_EQ(w->windowTitle(), "Morvane");
+    w->MitOpslaanClick();  // asks for a name, which the test declines
+    EXPECT_EQ(testSeam().fileRequests.size(), 1);
+    EXPECT_EQ(bytesOf(path("notes.txt")), "A few words about the paddock.");
+}
+
+// Opening a fifo would wait for a writer for ever: it is no file to open.
+TEST_F(ScenarioFiles, AFifoIsNoFileToOpen)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.mvz")).constData(), 0600), 0);
+    EXPECT_FALSE(w->OpenScenario(path("fifo.mvz")));
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot open file " + path("fifo.mvz")}));
 }
 
 TEST_F(ScenarioFiles, AFailedSaveLeavesTheNameAndTheOldFile)
