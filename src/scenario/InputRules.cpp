@@ -54,30 +54,29 @@ TLimits cellLimits(TGridId grid, int col)
     }
 }
 
-// The text without its last character (not its last byte).
-std::string withoutLastCharacter(std::string text)
-{
-    if (text.empty())
-        return text;
-    std::size_t end = text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    text.erase(end);
-    return text;
-}
-
 } // namespace
+
+// A number a cell can hold: a point (or a comma) as decimal separator, and no more characters
+// than the scenario file keeps of a cell.
+bool TScenario::IsCellNumber(const std::string& text)
+{
+    return text.size() <= MaxCellLength && IsNumberText(text);
+}
 
 void TScenario::GrdSetEditText(TGridId id, int col, int row, std::string text)
 {
     if (Grid(id).IsFixed(col, row))
         return;  // header cells are never edited
     TOperation operation(*this);
-    setCell(id, col, row, text);
-    if (!text.empty() && col >= 2 && !IsNumberText(cell(id, col, row))) {
+    // A typed comma is the decimal point of those who write decimals with a comma.
+    std::replace(text.begin(), text.end(), ',', '.');
+    // A text that is no number the cell can hold is refused whole, typed or pasted: the cell
+    // keeps what it had and no rule runs.
+    if (!text.empty() && !IsCellNumber(text)) {
         report(TMessageKind::Plain, text + " is no valid value");
-        setCell(id, col, row, withoutLastCharacter(text));
+        return;
     }
+    setCell(id, col, row, text);
     switch (id) {
     case GrdProductie:
         if (col == 1)

@@ -80,8 +80,13 @@ public:
     void LeaveNumber(TNumberId id);
     // The user chose an entry (also the one already chosen): runs the list's rule.
     void PickItem(TListId id, int index);
-    // The user changed a cell's text (GrdSetEditText).
+    // The user changed a cell's text (GrdSetEditText): a comma counts as the decimal point; a
+    // text that is no number a cell can hold is refused with a message and the cell keeps
+    // its text.
     void GrdSetEditText(TGridId grid, int col, int row, std::string text);
+    // The characters of a cell the scenario file keeps.
+    static constexpr std::size_t MaxCellLength = 20;
+    static bool IsCellNumber(const std::string& text);
     // The user left the first-grazing-day field with this value (already checked).
     void CbxdatumExit(double value);
 

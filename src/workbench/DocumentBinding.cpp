@@ -64,14 +64,18 @@ TStringGrid* TFrmHoofdFormulier::gridWidget(TGridId id) const
 template <typename Edit>
 void TFrmHoofdFormulier::edit(Edit&& change)
 {
-    if (showing_ > 0)
+    // While the document is shown, or a message box of an edit is open, the controls' signals
+    // are no edits: what they did is undone when the document is shown again.
+    if (showing_ > 0 || editing_ > 0)
         return;
     std::optional<QString> error;
+    ++editing_;
     try {
         change();
     } catch (const std::exception& raised) {
         error = QString::fromUtf8(raised.what());
     }
+    --editing_;
     // On a result sheet the results follow every edit: what it shows is always calculated
     // from the inputs shown.
     const std::optional<TRefreshSender> request = scenario_.TakeRefreshRequest();

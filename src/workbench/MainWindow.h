@@ -151,6 +151,7 @@ private:
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;
     int showing_ = 0;  // while the document is being shown, the controls' signals are not edits
+    int editing_ = 0;  // while an edit runs (and its message boxes are open)
     std::array<TSpinEdit*, NumberFieldCount> numberWidgets_{};
     std::array<QComboBox*, ListFieldCount> listWidgets_{};
     std::array<TStringGrid*, GridCount> gridWidgets_{};

@@ -111,6 +111,8 @@ void TFrmHoofdFormulier::SetUpResultTables()
         GrdUitvoerSam->setColWidth(c, SummaryWidths[c]);
     GrdUitvoerSam->setRowHeights(16);
     GrdUitvoerSam->setEditing(false);
+    // Nothing to select or edit: no cell ever shows a focus frame.
+    GrdUitvoerSam->setFocusPolicy(Qt::NoFocus);
     for (int c = 2; c < SummaryColumns; ++c)
         GrdUitvoerSam->setCell(c, 0, QString::fromStdString(SummaryHeader(c)));
     for (int row = 1; row < SummaryRows; ++row) {

@@ -68,27 +68,38 @@ TEST_F(InputRules, FeedingStandardUsesTheChangedHerd)
     EXPECT_EQ(cell(GrdVoeders, 1, 2), "4.23");
 }
 
-TEST_F(InputRules, ANonNumberInAnAnalysisIsRefused)
+// A cell takes a number it can hold, typed or pasted whole; anything else is refused with the
+// cell's message and the cell keeps what it had.
+TEST_F(InputRules, ACellTakesOnlyANumberItCanHold)
 {
-    s.GrdSetEditText(GrdVoeders, 3, 3, "12a");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], std::pair(TMessageKind::Plain, std::string("12a is no valid value")));
-    EXPECT_EQ(cell(GrdVoeders, 3, 3), "12");
-}
-
-TEST_F(InputRules, ANonNumberARuleReadsStopsTheRule)
-{
-    EXPECT_THROW(
-        {
-            try {
-                s.GrdSetEditText(GrdProductie, 1, 2, "abc");
-            } catch (const std::exception& error) {
-                EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
-                throw;
-            }
-        },
-        std::exception);
-    EXPECT_EQ(cell(GrdProductie, 1, 2), "abc");
+    const struct {
+        TGridId grid;
+        int col, row;
+        const char* typed;
+        const char* cell;
+        const char* message;
+    } cases[] = {
+        {GrdVoeders, 3, 3, "12a", "937", "12a is no valid value"},
+        {GrdVoeders, 3, 3, "3a37", "937", "3a37 is no valid value"},
+        {GrdProductie, 1, 2, "abc", "25", "abc is no valid value"},  // also the cells a rule reads
+        {GrdGras, 1, 2, "abc", "140", "abc is no valid value"},
+        {GrdKrachtvoer, 1, 2, "12\t34\n56", "6.0", "12\t34\n56 is no valid value"},  // a pasted block
+        {GrdVoeders, 2, 3, "1234567890123456789012", "337", "1234567890123456789012 is no valid value"},
+        {GrdVoeders, 2, 3, "3,5", "3.5", nullptr},  // a comma is the decimal point
+        {GrdVoeders, 2, 3, "1,5.3", "3.5", "1.5.3 is no valid value"},
+        {GrdVoeders, 2, 3, "", "", nullptr},
+        {GrdVoeders, 2, 3, "1e3", "1e3", nullptr},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        s.GrdSetEditText(c.grid, c.col, c.row, c.typed);
+        EXPECT_EQ(cell(c.grid, c.col, c.row), c.cell) << c.typed;
+        if (c.message)
+            EXPECT_EQ(messages, (std::vector{std::pair(TMessageKind::Plain, std::string(c.message))})) << c.typed;
+        else
+            EXPECT_TRUE(messages.empty()) << c.typed;
+    }
+    EXPECT_EQ(column(GrdProductie, 1, 1, 5), Texts({"21", "25", "28", "20", "6"}));  // no rule ran on a refusal
 }
 
 TEST_F(InputRules, CellsTellWhetherTheyMayBeEditedAndTheirLimits)

@@ -1,5 +1,7 @@
 #include "ScriptedSeam.h"
 
+#include <utility>
+
 QStringList ScriptedSeam::messageTexts() const
 {
     QStringList texts;
@@ -19,11 +21,14 @@ void ScriptedSeam::clear()
     openedUrls.clear();
     printerSetupAnswer = false;
     openUrlResult = true;
+    whileMessageShown = nullptr;
 }
 
 Dialogs::Button ScriptedSeam::message(QWidget*, const Dialogs::Message& message)
 {
     messages.append({message.kind, message.text, message.buttons});
+    if (whileMessageShown)
+        std::exchange(whileMessageShown, nullptr)();
     if (!answers.empty()) {
         const Dialogs::Button answer = answers.front();
         answers.pop_front();

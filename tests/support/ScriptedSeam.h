@@ -25,6 +25,8 @@ public:
     std::deque<QString> fileNames;
     // Answers for the next print dialogs; none queued cancels. The function may change the range.
     std::deque<std::function<bool(QPrinter&, Dialogs::PrintRange&)>> printAnswers;
+    // Runs while a message box is open, before it is answered: what the user does meanwhile.
+    std::function<void()> whileMessageShown;
     bool printerSetupAnswer = false;
     bool openUrlResult = true;
 

@@ -57,6 +57,10 @@ protected:
         // Tab leaves the grid, as it does when no editor is open, rather than editing the next cell.
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                m_grid->cancelEditing(static_cast<QLineEdit*>(object));
+                return true;
+            }
             const bool noCommandKeys = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
             if (noCommandKeys && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
                 const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
@@ -289,9 +293,16 @@ void TStringGrid::setCell(int col, int row, const QString& text)
     QTableWidgetItem* cellItem = item(row, col);
     if (!cellItem)
         return;
+    const bool editing = m_editor && m_editorIndex.row() == row && m_editorIndex.column() == col && m_editor->text() != text;
+    // The cursor stays where the user was: a refused key taken back leaves it before the place
+    // of that key. (The new text reaches the editor through the model as well.)
+    const qsizetype cursor = editing ? m_editor->cursorPosition() + (text.size() - m_editor->text().size()) : 0;
     cellItem->setText(text);
-    if (m_editor && m_editorIndex.row() == row && m_editorIndex.column() == col && m_editor->text() != text)
-        m_editor->setText(text);
+    if (editing) {
+        if (m_editor->text() != text)
+            m_editor->setText(text);
+        m_editor->setCursorPosition(static_cast<int>(qBound<qsizetype>(0, cursor, text.size())));
+    }
 }
 
 void TStringGrid::setEditing(bool editing)
@@ -352,6 +363,39 @@ void TStringGrid::editorOpened(QLineEdit* editor, const QModelIndex& index)
 {
     m_editor = editor;
     m_editorIndex = index;
+    m_textBeforeEditing = index.data(Qt::EditRole).toString();
+}
+
+void TStringGrid::cancelEditing(QLineEdit* editor)
+{
+    if (editor != m_editor || !m_editorIndex.isValid())
+        return;
+    const int col = m_editorIndex.column();
+    const int row = m_editorIndex.row();
+    const QString before = m_textBeforeEditing;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // Every keystroke went to the cell at once: going back is one more change of it.
+    if (cell(col, row) != before) {
+        setCell(col, row, before);
+        emit cellEdited(col, row, before);
+    }
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Delete and Backspace on a selected cell that may be edited clear it, as typing would.
+    const QModelIndex current = currentIndex();
+    if (!m_editor && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
+        && event->modifiers() == Qt::NoModifier && m_editing && current.isValid()
+        && !isFixed(current.column(), current.row())) {
+        if (!cell(current.column(), current.row()).isEmpty()) {
+            setCell(current.column(), current.row(), QString());
+            emit cellEdited(current.column(), current.row(), QString());
+        }
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void TStringGrid::editorTextEdited(QLineEdit* editor, const QString& text)

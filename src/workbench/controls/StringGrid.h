@@ -4,7 +4,8 @@
 // They are frozen: the header rows stay at the top and the header columns at the left while
 // the other cells scroll beneath them.
 // Every keystroke in a cell editor is written to the cell at once and reported, so the
-// input rules can run (and rewrite the cell) while the user types.
+// input rules can run (and rewrite the cell) while the user types. Escape gives the cell back
+// the text it had when the editor opened; Delete and Backspace on a selected cell clear it.
 
 #include <QPointer>
 #include <QTableWidget>
@@ -82,6 +83,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
 
 private:
@@ -91,6 +93,8 @@ private:
     void editorOpened(QLineEdit* editor, const QModelIndex& index);
     void editorTextEdited(QLineEdit* editor, const QString& text);
     void leaveByTab(QLineEdit* editor, bool forward);
+    // Escape: the cell gets back the text it had when its editor opened.
+    void cancelEditing(QLineEdit* editor);
     QModelIndex selectableIndex(const QModelIndex& index) const;
     void onFocusChanged(QWidget* old, QWidget* now);
     bool contains(const QWidget* widget) const;
@@ -107,6 +111,7 @@ private:
     QString m_hint;
     QPointer<QLineEdit> m_editor;
     QPersistentModelIndex m_editorIndex;
+    QString m_textBeforeEditing;
     // Header rows, header columns, then the corner on top of both; only those that exist.
     QList<TFrozenHeaderView*> m_frozen;
 };

@@ -4,6 +4,8 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -55,12 +57,66 @@ TEST_F(Binding, ANonNumberInAnAnalysisShowsOneBoxAndTheCellIsCorrected)
     EXPECT_TRUE(grid("GrdVoeders")->isEditingCell());  // the user goes on typing
 }
 
-TEST_F(Binding, ARuleThatCannotReadACellShowsItsErrorAndTheCellStays)
+// A letter typed inside a number is taken back where it was typed: one box, the number as it
+// was, the cursor before the place of the letter.
+TEST_F(Binding, ALetterTypedInsideANumberIsTakenBack)
 {
-    pickSheet(0);
-    typeInCell(grid("GrdProductie"), 1, 2, "x");
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({"'x' is not a valid floating point value"}));
-    EXPECT_EQ(grid("GrdProductie")->cell(1, 2), "x");
+    pickSheet(1);
+    TStringGrid* feeds = grid("GrdVoeders");
+    typeInCell(feeds, 2, 3, "");  // selects the maize silage's DM, 337
+    QTest::keyClick(feeds, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(1);
+    QTest::keyClick(editor, 'a');
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"3a37 is no valid value"}));
+    EXPECT_EQ(feeds->cell(2, 3), "337");
+    EXPECT_EQ(editor->text(), "337");
+    EXPECT_EQ(editor->cursorPosition(), 1);
+}
+
+// While a refusal's box is open the cell takes no further key; after it, the cell is as it
+// was.
+TEST_F(Binding, ACellTakesNoKeyWhileItsBoxIsOpen)
+{
+    pickSheet(1);
+    TStringGrid* feeds = grid("GrdVoeders");
+    typeInCell(feeds, 3, 3, "9");
+    testSeam().whileMessageShown = [] { QTest::keyClicks(QApplication::focusWidget(), "12"); };
+    QTest::keyClick(QApplication::focusWidget(), 'x');
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"9x is no valid value"}));
+    EXPECT_EQ(feeds->cell(3, 3), "9");
+    EXPECT_EQ(doc().Grid(TGridId::GrdVoeders).Cell(3, 3), "9");
+}
+
+TEST_F(Binding, APastedTextIsTakenOrRefusedWhole)
+{
+    pickSheet(1);
+    TStringGrid* concentrate = grid("GrdKrachtvoer");
+    typeInCell(concentrate, 1, 2, "7");
+    pasteInCell(concentrate, 1, 2, QStringLiteral("12\t34\n56"));
+    EXPECT_EQ(testSeam().messageTexts().size(), 1);
+    EXPECT_EQ(concentrate->cell(1, 2), "7");
+    pasteInCell(concentrate, 1, 2, QStringLiteral("6,5"));
+    EXPECT_EQ(concentrate->cell(1, 2), "6.5");
+    EXPECT_EQ(grid("GrdVoeders")->cell(1, 2).toStdString(), doc().Grid(TGridId::GrdVoeders).Cell(1, 2));  // its rule ran
+}
+
+TEST_F(Binding, DeleteClearsASelectedCellAndEscapeGivesBackWhatWasTyped)
+{
+    pickSheet(1);
+    TStringGrid* feeds = grid("GrdVoeders");
+    typeInCell(feeds, 1, 3, "2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(feeds->cell(1, 3), "0.0");
+    EXPECT_EQ(doc().Grid(TGridId::GrdVoeders).Cell(1, 3), "0.0");
+    EXPECT_EQ(spin("SpeUrenWeidegang")->text(), "20");  // its rule ran again
+    QTest::keyClick(feeds, Qt::Key_Delete);
+    EXPECT_EQ(feeds->cell(1, 3), "");
+    EXPECT_EQ(doc().Grid(TGridId::GrdVoeders).Cell(1, 3), "");
+    QTest::keyClick(feeds, Qt::Key_Down);
+    QTest::keyClick(feeds, Qt::Key_Backspace);
+    EXPECT_EQ(doc().Grid(TGridId::GrdVoeders).Cell(1, 4), "");
 }
 
 TEST_F(Binding, DerivedCellsCannotBeEditedAndCellsHintTheirLimits)

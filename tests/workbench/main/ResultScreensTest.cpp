@@ -78,7 +78,7 @@ TEST_F(ResultScreens, TheChosenDetailTableStaysChosen)
 TEST_F(ResultScreens, AnUnreadableInputIsOneWarningAndEmptyTables)
 {
     pickSheet(1);
-    typeInCell(grid("GrdVoeders"), 1, 3, "1e39");  // beyond a 32-bit real
+    pasteInCell(grid("GrdVoeders"), 1, 3, "1e39");  // beyond a 32-bit real
     testSeam().clear();
     pickSheet(4);
     ASSERT_EQ(testSeam().messages.size(), 1);

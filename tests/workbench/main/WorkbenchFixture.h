@@ -11,6 +11,7 @@
 #include "StringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
@@ -86,6 +87,16 @@ protected:
                           grid->visualRect(grid->model()->index(row, col)).center());
         for (const QChar c : text)
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    // Clicks a cell, opens its editor and pastes a text over what it holds.
+    static void pasteInCell(TStringGrid* grid, int col, int row, const QString& text)
+    {
+        typeInCell(grid, col, row, QString());
+        QTest::keyClick(grid, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     }
 
     // Steps through a drop-down list with the arrow keys to an entry.
