@@ -6,15 +6,18 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
-// Stores a value into a 32-bit real.
+// Stores a value into a 32-bit real. One test on the stored value finds both faults: NaN stays
+// NaN and anything beyond the float range becomes infinite.
 inline float Sgl(double x)
 {
-    if (std::isnan(x))
-        throw EInvalidOp();
     const float f = static_cast<float>(x);
-    if (std::isinf(f))
+    if (!(std::fabs(f) <= std::numeric_limits<float>::max())) [[unlikely]] {
+        if (std::isnan(x))
+            throw EInvalidOp();
         throw EOverflow();
+    }
     return f;
 }
 

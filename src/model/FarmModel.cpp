@@ -113,9 +113,18 @@ float TBedrijf::DisturbedRegrowth() const
     return Sgl(growth * 0.5 / 2);
 }
 
+namespace {
+
+float perCow(float perHa, double cowsPerHa)
+{
+    return Sgl(SafeDivide(perHa, cowsPerHa));
+}
+
+} // namespace
+
 float TBedrijf::PerCow(float perHa) const
 {
-    return Sgl(SafeDivide(perHa, SafeDivide(Cows, PaddockHa)));
+    return perCow(perHa, SafeDivide(Cows, PaddockHa));
 }
 
 // ---- Intake ------------------------------------------------------------------------------
@@ -144,9 +153,15 @@ float grassCapacity(float intakeCapacity, float supplementFill, float grassFillV
     return Sgl(std::max(Div(static_cast<double>(intakeCapacity) - supplementFill, grassFillValue), 0.0));
 }
 
+// The part of the herd's intake that one parity and class take: capacity times both shares.
+double capacityShare(float capacity, float parityPct, float classPct)
+{
+    return static_cast<double>(capacity) * parityPct / 100 * classPct / 100;
+}
+
 float addCapacity(float sum, float capacity, float parityPct, float classPct)
 {
-    return Sgl(sum + static_cast<double>(capacity) * parityPct / 100 * classPct / 100);
+    return Sgl(sum + capacityShare(capacity, parityPct, classPct));
 }
 
 } // namespace
@@ -236,7 +251,7 @@ float TBedrijf::GrassIntake(int halfDay, float allowance, float biomass) const
     float sum = 0;
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
-            sum = Sgl(sum + static_cast<double>(GrassIntakeCapacity(p, c)) * ParityPct[p] / 100 * ClassPct[c] / 100 * r);
+            sum = Sgl(sum + capacityShare(GrassIntakeCapacity(p, c), ParityPct[p], ClassPct[c]) * r);
     return sum;
 }
 
@@ -260,9 +275,15 @@ float grassEaten(float capacity, float relIntakePct)
     return Sgl(static_cast<double>(capacity) * relIntakePct / 100);
 }
 
-float addWeighted(float sum, float parityPct, float classPct, float value)
+// The share of the herd in one parity and class.
+double herdWeight(float parityPct, float classPct)
 {
-    return Sgl(sum + parityPct / 100.0 * classPct / 100 * value);
+    return parityPct / 100.0 * classPct / 100;
+}
+
+float addWeighted(float sum, double weight, float value)
+{
+    return Sgl(sum + weight * value);
 }
 
 } // namespace
@@ -274,7 +295,7 @@ float TBedrijf::HerdFpcm(float relIntakePct) const
         for (int c = 1; c <= 5; ++c) {
             const float grass = grassEaten(GrassIntakeCapacity(p, c), relIntakePct);
             const float vem = vemIntakeOf(grass, Grass[2], SupplementVem(c));
-            sum = addWeighted(sum, ParityPct[p], ClassPct[c], FpcmAtEnergy(p, c, vem));
+            sum = addWeighted(sum, herdWeight(ParityPct[p], ClassPct[c]), FpcmAtEnergy(p, c, vem));
         }
     return sum;
 }
@@ -304,21 +325,30 @@ TRecurrence startRecurrence(const TBedrijf& b)
     return r;
 }
 
-// Growth, fouling and removal of the previous intake for half day i (steps 1 to 5).
-void growRecurrence(TRecurrence& r, const TBedrijf& b, int i)
+// Share of the paddock fouled in one half day.
+double fouledShare(float fouledAreaPerDay, float paddockHa)
 {
-    const double share = SafeDivide(b.FouledAreaPerDay(i) / 10000.0 * 0.5, b.PaddockHa);
+    return SafeDivide(fouledAreaPerDay / 10000.0 * 0.5, paddockHa);
+}
+
+// Steps 1 to 5 of half day i: fouling, then growth g and removal of the previous intake.
+// Two functions so that the caller takes g after the fouling step, as the steps are ordered.
+void foulRecurrence(TRecurrence& r, double share)
+{
     r.m = Sgl(std::min(r.m + share, 1.0));
-    const double g = b.DisturbedRegrowth();
+}
+
+void growRecurrence(TRecurrence& r, double share, double g)
+{
     r.b0 = Sgl(r.b0 - static_cast<double>(r.o) + g);
     r.b5 = Sgl(r.b5 - static_cast<double>(r.o) + g);
     r.a0 = Sgl((r.a0 - static_cast<double>(r.o)) + g * (1.0 - r.m) - r.b0 * share);
     r.a5 = Sgl((r.a5 - static_cast<double>(r.o)) + g * (1.0 - r.m) - r.b5 * share);
 }
 
-float herdIntakePerHa(const TBedrijf& b, float grassIntake)
+float herdIntakePerHa(float grassIntake, double cowsPerHa)
 {
-    return Sgl(grassIntake / 2.0 * SafeDivide(b.Cows, b.PaddockHa));
+    return Sgl(grassIntake / 2.0 * cowsPerHa);
 }
 
 } // namespace
@@ -327,8 +357,11 @@ THerbageState TBedrijf::HerbageState(int halfDays) const
 {
     TRecurrence r = startRecurrence(*this);
     for (int i = 1; i <= halfDays; ++i) {
-        growRecurrence(r, *this, i);
-        r.o = herdIntakePerHa(*this, GrassIntake(i, r.a0, r.b0));
+        const double share = fouledShare(FouledAreaPerDay(i), PaddockHa);
+        foulRecurrence(r, share);
+        growRecurrence(r, share, DisturbedRegrowth());
+        const float intake = GrassIntake(i, r.a0, r.b0);
+        r.o = herdIntakePerHa(intake, SafeDivide(Cows, PaddockHa));
         if (r.a0 < 0)
             break;
     }
@@ -337,9 +370,23 @@ THerbageState TBedrijf::HerbageState(int halfDays) const
 
 // ---- Simulation -------------------------------------------------------------------------------
 
-// One situation of Simulate. The per-class quantities that do not change between half days
-// are computed once, when first needed, with the same arithmetic as the operations above, so
-// every text and every error is that of the restarting recurrence.
+namespace {
+
+// The value in slot, computed when first asked for. A computation that throws leaves the slot
+// empty, so the error comes at the point where it came without the cache.
+template <typename T, typename Compute>
+T remembered(std::optional<T>& slot, Compute compute)
+{
+    if (!slot)
+        slot = compute();
+    return *slot;
+}
+
+} // namespace
+
+// One situation of Simulate. The quantities that do not change between half days are computed
+// once, when first needed, with the same arithmetic as the operations above, so every text and
+// every error is that of the restarting recurrence.
 // The per-class curves depend only on the herd's breed and calving interval, which no
 // alternative changes: the three situations of one call share them.
 struct TBedrijf::TCurveCache {
@@ -351,8 +398,11 @@ struct TBedrijf::TCurveCache {
 class TBedrijf::TSituation {
 public:
     TSituation(const TBedrijf& farm, TCurveCache& curves, const TMvInvoer& input, int situation, TMvUitvoer& result)
-        : b_(farm), curves_(curves), input_(input), s_(situation), result_(result)
+        : b_(farm), curves_(curves), input_(input), s_(situation), result_(result), grassVem_(farm.Grass[2])
     {
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                weight_[p][c] = herdWeight(farm.ParityPct[p], farm.ClassPct[c]);
     }
 
     void Run()
@@ -364,10 +414,12 @@ public:
             if (h > 0) {
                 if (!(state_[h - 1].Allowance0 >= 0))
                     break;
-                growRecurrence(r, b_, h);
+                const double share = fouledShareAt(h);
+                foulRecurrence(r, share);
+                growRecurrence(r, share, regrowth());
                 float ri = 0;
                 const float gi = grassIntake(h, r.a0, r.b0, ri);
-                r.o = herdIntakePerHa(b_, gi);
+                r.o = herdIntakePerHa(gi, cowsPerHa());
                 knownIntake_[h] = true;
                 intake_[h] = gi;
                 relIntake_[h] = ri;
@@ -379,11 +431,23 @@ public:
     }
 
 private:
+    // Grass intake capacity of one parity and class, and its part of the herd's.
+    struct TGrassCapacity {
+        float perCow;  // GrassIntakeCapacity
+        double share;  // capacityShare
+    };
+    // Arguments of the cow curves of one parity and class.
+    struct TCurveDays {
+        TWord parity, dim, pregnant;
+    };
+
     const TBedrijf& b_;
     TCurveCache& curves_;
     const TMvInvoer& input_;
     const int s_;
     TMvUitvoer& result_;
+    const float grassVem_;
+    double weight_[4][6] = {};  // herdWeight
 
     TRange<THerbageState, 0, MaxHalfDay> state_;
     TRange<bool, 0, MaxHalfDay> knownIntake_;
@@ -391,34 +455,73 @@ private:
     TRange<float, 0, MaxHalfDay> relIntake_;
     TRange<std::optional<float>, 0, MaxHalfDay> fpcm_;
 
-    std::optional<float> capacity_[4][6];  // GrassIntakeCapacity
+    std::optional<TGrassCapacity> capacity_[4][6];
     std::optional<float> supplementFill_[6];
     std::optional<float> supplementVem_[6];
+    std::optional<float> regrowth_;         // DisturbedRegrowth
+    std::optional<double> cowsPerHa_;       // SafeDivide(Cows, PaddockHa)
+    std::optional<double> fouledShare_[2];  // fouledShare while urine patches are added, and after
+
+    float regrowth()
+    {
+        return remembered(regrowth_, [&] { return b_.DisturbedRegrowth(); });
+    }
+
+    double cowsPerHa()
+    {
+        return remembered(cowsPerHa_, [&] { return SafeDivide(b_.Cows, b_.PaddockHa); });
+    }
+
+    // Only the urine patches make the fouled area depend on the half day.
+    double fouledShareAt(int h)
+    {
+        return remembered(fouledShare_[h > 9 ? 1 : 0], [&] { return fouledShare(b_.FouledAreaPerDay(h), b_.PaddockHa); });
+    }
 
     float intakeCapacity(int p, int c)
     {
-        auto& v = curves_.intakeCapacity[p][c];
-        if (!v)
-            v = b_.IntakeCapacity(p, c);
-        return *v;
+        return remembered(curves_.intakeCapacity[p][c], [&] { return b_.IntakeCapacity(p, c); });
     }
 
     float supplementFill(int c)
     {
-        auto& v = supplementFill_[c];
-        if (!v)
-            v = b_.SupplementFill(c);
-        return *v;
+        return remembered(supplementFill_[c], [&] { return b_.SupplementFill(c); });
     }
 
-    float capacity(int p, int c)
+    float supplementVem(int c)
     {
-        auto& v = capacity_[p][c];
-        if (!v) {
+        return remembered(supplementVem_[c], [&] { return b_.SupplementVem(c); });
+    }
+
+    TGrassCapacity capacity(int p, int c)
+    {
+        return remembered(capacity_[p][c], [&] {
             const float ic = intakeCapacity(p, c);
-            v = grassCapacity(ic, supplementFill(c), b_.Grass[7]);
-        }
-        return *v;
+            const float perCow = grassCapacity(ic, supplementFill(c), b_.Grass[7]);
+            return TGrassCapacity{perCow, capacityShare(perCow, b_.ParityPct[p], b_.ClassPct[c])};
+        });
+    }
+
+    // A days-pregnant count beyond the 16-bit range raises here, before the first curve needs it.
+    TCurveDays curveDays(int p, int c) const
+    {
+        return {word(p), word(DimClassDays[c]), word(b_.DaysPregnant(c))};
+    }
+
+    float requirement(int p, int c)
+    {
+        return remembered(curves_.requirement[p][c], [&] {
+            const TCurveDays d = curveDays(p, c);
+            return EnergyRequirementCurve(d.parity, d.dim, d.pregnant);
+        });
+    }
+
+    float potential(int p, int c)
+    {
+        return remembered(curves_.potential[p][c], [&] {
+            const TCurveDays d = curveDays(p, c);
+            return FpcmCurve(d.parity, d.dim, d.pregnant);
+        });
     }
 
     float herdIntakeCapacity()
@@ -448,36 +551,63 @@ private:
         float sum = 0;
         for (int p = 1; p <= 3; ++p)
             for (int c = 1; c <= 5; ++c)
-                sum = Sgl(sum + static_cast<double>(capacity(p, c)) * b_.ParityPct[p] / 100 * b_.ClassPct[c] / 100 * r);
+                sum = Sgl(sum + capacity(p, c).share * r);
         return sum;
     }
 
-    float fpcmAtEnergy(int p, int c, float vem)
+    // The steps of FpcmAtEnergy for one parity and class: the energy intake relative to the
+    // requirement, then FPCM from the energy response to it.
+    float energyRatio(int p, int c, float relIntakePct)
     {
-        const TWord parity = word(p), dim = word(DimClassDays[c]), pregnant = word(b_.DaysPregnant(c));
-        auto& req = curves_.requirement[p][c];
-        if (!req)
-            req = EnergyRequirementCurve(parity, dim, pregnant);
-        const float response = EnergyResponse(Sgl(Div(vem, *req)));
-        auto& pot = curves_.potential[p][c];
-        if (!pot)
-            pot = FpcmCurve(parity, dim, pregnant);
-        return Sgl(static_cast<double>(response) * *pot);
+        const float grass = grassEaten(capacity(p, c).perCow, relIntakePct);
+        const float vem = vemIntakeOf(grass, grassVem_, supplementVem(c));
+        return Sgl(Div(vem, requirement(p, c)));
     }
 
-    float herdFpcm(float relIntakePct)
+    float classFpcm(int p, int c, float response)
+    {
+        return Sgl(static_cast<double>(response) * potential(p, c));
+    }
+
+    // HerdFpcm, class after class.
+    float herdFpcmInOrder(float relIntakePct)
     {
         float sum = 0;
         for (int p = 1; p <= 3; ++p)
-            for (int c = 1; c <= 5; ++c) {
-                const float grass = grassEaten(capacity(p, c), relIntakePct);
-                auto& supplement = supplementVem_[c];
-                if (!supplement)
-                    supplement = b_.SupplementVem(c);
-                const float vem = vemIntakeOf(grass, b_.Grass[2], *supplement);
-                sum = addWeighted(sum, b_.ParityPct[p], b_.ClassPct[c], fpcmAtEnergy(p, c, vem));
-            }
+            for (int c = 1; c <= 5; ++c)
+                sum = addWeighted(sum, weight_[p][c], classFpcm(p, c, EnergyResponse(energyRatio(p, c, relIntakePct))));
         return sum;
+    }
+
+    // The same steps taken for all classes at once, so that the processor overlaps the energy
+    // responses of different classes: the costliest part of the simulation. Out of line: inlined
+    // into the try block of herdFpcm it ran a tenth slower.
+    [[gnu::noinline]] float herdFpcmBatched(float relIntakePct)
+    {
+        float response[4][6];
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                response[p][c] = energyRatio(p, c, relIntakePct);
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                response[p][c] = EnergyResponse(response[p][c]);
+        float sum = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c)
+                sum = addWeighted(sum, weight_[p][c], classFpcm(p, c, response[p][c]));
+        return sum;
+    }
+
+    // The batch changes nothing but caches of values that never change, and an error ends the
+    // simulation, so its order of steps could only show in which error is raised. After an
+    // error the classes are taken in order, to raise the error that comes first in that order.
+    float herdFpcm(float relIntakePct)
+    {
+        try {
+            return herdFpcmBatched(relIntakePct);
+        } catch (const Exception&) {
+            return herdFpcmInOrder(relIntakePct);
+        }
     }
 
     // GI(h) and RI(h) on the state table.
@@ -498,29 +628,26 @@ private:
 
     float fpcmAt(int h)
     {
-        auto& v = fpcm_[h];
-        if (!v)
-            v = herdFpcm(relIntakeAt(h));
-        return *v;
+        return remembered(fpcm_[h], [&] { return herdFpcm(relIntakeAt(h)); });
     }
 
     void writeHalfDay(int h)
     {
         const THerbageState& st = state_[h];
         TMvUitvoer& out = result_;
-        out.arBiomass0[s_][h] = FormatFloat("0", st.Biomass0);
-        out.arBiomass5[s_][h] = FormatFloat("0", st.Biomass5);
-        out.arAllowance0[s_][h] = FormatFloat("0", st.Allowance0);
-        out.arAllowance5[s_][h] = FormatFloat("0", st.Allowance5);
-        out.arDisturbedGrowth[s_][h] = FormatFloat("0", b_.DisturbedRegrowth());
-        out.arAllowancePerCow[s_][h] = FormatFloat("0.0", b_.PerCow(st.Allowance0));
+        FormatFixedInto(out.arBiomass0[s_][h], st.Biomass0, 0);
+        FormatFixedInto(out.arBiomass5[s_][h], st.Biomass5, 0);
+        FormatFixedInto(out.arAllowance0[s_][h], st.Allowance0, 0);
+        FormatFixedInto(out.arAllowance5[s_][h], st.Allowance5, 0);
+        FormatFixedInto(out.arDisturbedGrowth[s_][h], regrowth(), 0);
+        FormatFixedInto(out.arAllowancePerCow[s_][h], perCow(st.Allowance0, cowsPerHa()), 1);
         if (h < 1)
             return;
-        out.arRelIntake[s_][h] = FormatFloat("0.0", relIntakeAt(h));
-        out.arIntake[s_][h] = FormatFloat("0.0", intakeAt(h));
-        out.arDungArea[s_][h] = FormatFloat("0", b_.DungArea(h));
-        out.arUrineArea[s_][h] = FormatFloat("0", b_.UrineArea(h));
-        out.arFpcm[s_][h] = FormatFloat("0.0", fpcmAt(h));
+        FormatFixedInto(out.arRelIntake[s_][h], relIntakeAt(h), 1);
+        FormatFixedInto(out.arIntake[s_][h], intakeAt(h), 1);
+        FormatFixedInto(out.arDungArea[s_][h], b_.DungArea(h), 0);
+        FormatFixedInto(out.arUrineArea[s_][h], b_.UrineArea(h), 0);
+        FormatFixedInto(out.arFpcm[s_][h], fpcmAt(h), 1);
     }
 
     // The alternative whose number equals the situation decides on the grazing days.
@@ -582,27 +709,27 @@ private:
         const float days = grazingDays();
         const int n = static_cast<int>(std::min<std::int64_t>(RoundEven(2.0 * days), 59));
         auto& column = result_.arsam[s_ + 2];
-        column[2] = FormatFloat("0.0", days);
-        column[3] = FormatFloat("0.0", b_.PaddockHa);
-        column[4] = FormatFloat("0", state_[n + 1].Biomass5);
-        column[5] = FormatFloat("0", b_.GrassAllowance);
-        column[6] = FormatFloat("0", Sgl(Div(state_[0].Allowance5, Div(b_.Cows, b_.PaddockHa))));
-        column[9] = FormatFloat("0.0", averageIntake(n));
-        column[10] = FormatFloat("0.0", averageIntake(1));
-        column[11] = FormatFloat("0.0", intakeAt(n));
-        column[12] = FormatFloat("0.0", Sgl((1 - SafeDivide(intakeAt(n), intakeAt(1))) * 100));
-        column[15] = FormatFloat("0", utilisationPct(n));
-        column[18] = FormatFloat("0.0", b_.Feeds[fdMaizeSilage][faIntake]);
-        column[19] = FormatFloat("0.0", b_.Feeds[fdGrassSilage][faIntake]);
-        column[20] = FormatFloat("0.00", b_.Feeds[fdConcentrate][faIntake]);
+        FormatFixedInto(column[2], days, 1);
+        FormatFixedInto(column[3], b_.PaddockHa, 1);
+        FormatFixedInto(column[4], state_[n + 1].Biomass5, 0);
+        FormatFixedInto(column[5], b_.GrassAllowance, 0);
+        FormatFixedInto(column[6], Sgl(Div(state_[0].Allowance5, Div(b_.Cows, b_.PaddockHa))), 0);
+        FormatFixedInto(column[9], averageIntake(n), 1);
+        FormatFixedInto(column[10], averageIntake(1), 1);
+        FormatFixedInto(column[11], intakeAt(n), 1);
+        FormatFixedInto(column[12], Sgl((1 - SafeDivide(intakeAt(n), intakeAt(1))) * 100), 1);
+        FormatFixedInto(column[15], utilisationPct(n), 0);
+        FormatFixedInto(column[18], b_.Feeds[fdMaizeSilage][faIntake], 1);
+        FormatFixedInto(column[19], b_.Feeds[fdGrassSilage][faIntake], 1);
+        FormatFixedInto(column[20], b_.Feeds[fdConcentrate][faIntake], 2);
         const float fill = herdSupplementFill();
-        column[21] = FormatFloat("0.0", Sgl(SafeDivide(fill, b_.Grass[7])));
-        column[22] = FormatFloat("0", Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100));
-        column[23] = FormatFloat("0.0", averageTotalIntake(n));
-        column[26] = FormatFloat("0.0", averageFpcm(n));
-        column[27] = FormatFloat("0.0", fpcmAt(1));
-        column[28] = FormatFloat("0.0", fpcmAt(n));
-        column[29] = FormatFloat("0.0", Sgl(static_cast<double>(fpcmAt(1)) - fpcmAt(n)));
+        FormatFixedInto(column[21], Sgl(SafeDivide(fill, b_.Grass[7])), 1);
+        FormatFixedInto(column[22], Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100), 0);
+        FormatFixedInto(column[23], averageTotalIntake(n), 1);
+        FormatFixedInto(column[26], averageFpcm(n), 1);
+        FormatFixedInto(column[27], fpcmAt(1), 1);
+        FormatFixedInto(column[28], fpcmAt(n), 1);
+        FormatFixedInto(column[29], Sgl(static_cast<double>(fpcmAt(1)) - fpcmAt(n)), 1);
     }
 };
 

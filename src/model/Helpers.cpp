@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -70,11 +71,20 @@ std::string FormatFloat(const char* pattern, double value)
 
 namespace {
 
-// Digits of a whole number of units, a point before the last decimals, a sign.
-std::string unitsText(unsigned long long n, int decimals, bool negative)
+// "00" to "99".
+constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes a whole number of units backwards, ending before end: the digits, a point before the
+// last decimals, a sign. Returns the first character. The whole part goes two digits a step.
+char* writeUnits(char* end, unsigned long long n, int decimals, bool negative)
 {
-    char buffer[32];
-    char* const end = buffer + sizeof buffer;
     char* p = end;
     for (int i = 0; i < decimals; ++i) {
         *--p = static_cast<char>('0' + n % 10);
@@ -82,38 +92,30 @@ std::string unitsText(unsigned long long n, int decimals, bool negative)
     }
     if (decimals > 0)
         *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
+    while (n >= 100) {
+        const auto pair = static_cast<std::size_t>(n % 100) * 2;
+        n /= 100;
+        p -= 2;
+        p[0] = digitPairs[pair];
+        p[1] = digitPairs[pair + 1];
+    }
+    if (n >= 10) {
+        p -= 2;
+        p[0] = digitPairs[n * 2];
+        p[1] = digitPairs[n * 2 + 1];
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
     if (negative)
         *--p = '-';
-    return std::string(p, end);
+    return p;
 }
 
-} // namespace
-
-std::string FormatFixed(double value, int decimals, bool optionalDecimal)
+// A value that is no float or too large to round in double. Any double times 1000 needs at
+// most 63 mantissa bits, exact in long double. Out of line to keep the common path small.
+[[gnu::noinline]] std::string wideFixedText(double value, int decimals, bool optionalDecimal)
 {
-    if (!std::isfinite(value))
-        throw EInvalidOp();
-    if (decimals < 0 || decimals > 3)
-        throw Exception("Unsupported number of decimals");
-
-    // Rounding must see the exact product. A float times 1000 needs at most 34 mantissa bits,
-    // exact in double; any double times 1000 needs at most 63, exact in long double.
     static constexpr double scale[4] = {1.0, 10.0, 100.0, 1000.0};
-    const double scaled = value * scale[decimals];
-    if (static_cast<double>(static_cast<float>(value)) == value && std::fabs(scaled) < 1e15) {
-        const double units = std::round(scaled);
-        auto n = static_cast<unsigned long long>(std::fabs(units));
-        if (optionalDecimal && n % 10 == 0) {
-            n /= 10;
-            decimals = 0;
-        }
-        return unitsText(n, decimals, units < 0 && n != 0);
-    }
-
     long double units = std::roundl(static_cast<long double>(value) * scale[decimals]);
     const bool negative = units < 0;
     units = std::fabs(units);
@@ -121,14 +123,61 @@ std::string FormatFixed(double value, int decimals, bool optionalDecimal)
         units /= 10;
         decimals = 0;
     }
-    if (units < 1e18L)
-        return unitsText(static_cast<unsigned long long>(units), decimals, negative && units != 0);
+    if (units < 1e18L) {
+        char buffer[32];
+        char* const end = buffer + sizeof buffer;
+        return std::string(writeUnits(end, static_cast<unsigned long long>(units), decimals, negative && units != 0),
+                           end);
+    }
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.0Lf", units);
     std::string text = digits;
     if (decimals > 0)
         text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
     return negative ? "-" + text : text;
+}
+
+} // namespace
+
+void FormatFixedInto(std::string& text, double value, int decimals, bool optionalDecimal)
+{
+    if (!std::isfinite(value))
+        throw EInvalidOp();
+    if (decimals < 0 || decimals > 3)
+        throw Exception("Unsupported number of decimals");
+
+    // Rounding must see the exact product. A float times 1000 needs at most 34 mantissa bits,
+    // exact in double.
+    static constexpr double scale[4] = {1.0, 10.0, 100.0, 1000.0};
+    const double scaled = value * scale[decimals];
+    if (!(static_cast<double>(static_cast<float>(value)) == value && std::fabs(scaled) < 1e15)) {
+        text = wideFixedText(value, decimals, optionalDecimal);
+        return;
+    }
+
+    // Below 1e15 the whole part converts exactly and the fraction left over is exact, so this
+    // rounds as std::round does, halves away from zero, without a library call or a branch
+    // that the fraction decides.
+    long long units = static_cast<long long>(scaled);
+    const double fraction = scaled - static_cast<double>(units);
+    units += static_cast<long long>(fraction >= 0.5) - static_cast<long long>(fraction <= -0.5);
+    const bool negative = units < 0;
+    auto n = static_cast<unsigned long long>(negative ? -units : units);
+    if (optionalDecimal && n % 10 == 0) {
+        n /= 10;
+        decimals = 0;
+    }
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    const char* const first = writeUnits(end, n, decimals, negative);
+    text.assign(first, static_cast<std::size_t>(end - first));
+}
+
+std::string FormatFixed(double value, int decimals, bool optionalDecimal)
+{
+    std::string text;
+    FormatFixedInto(text, value, decimals, optionalDecimal);
+    return text;
 }
 
 std::optional<double> TextToNumber(std::string_view text)

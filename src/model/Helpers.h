@@ -28,3 +28,5 @@ std::string FormatFloat(const char* pattern, double value);
 std::optional<double> TextToNumber(std::string_view text);
 // The same with a number of decimals (0..3); optionalDecimal drops a zero last decimal ("0.#").
 std::string FormatFixed(double value, int decimals, bool optionalDecimal = false);
+// FormatFixed into text, which keeps its old contents when the value cannot be formatted.
+void FormatFixedInto(std::string& text, double value, int decimals, bool optionalDecimal = false);

@@ -64,6 +64,38 @@ TEST(Helpers, FormatFloatRoundsHalvesAwayFromZeroOnTheStoredValue)
         EXPECT_EQ(FormatFloat(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
 }
 
+TEST(Helpers, FormatFixedRoundsExactHalvesAwayFromZeroAndNeverPrintsAMinusZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.5, 0, "1"},           {1.5, 0, "2"},          {-0.5, 0, "-1"},          {-1.5, 0, "-2"},
+        {0.49999997f, 0, "0"},   {0.25, 1, "0.3"},       {-0.25, 1, "-0.3"},       {0.125, 2, "0.13"},
+        {-0.0625, 3, "-0.063"},  {2.675, 2, "2.67"},     {-0.0, 0, "0"},           {-0.0, 2, "0.00"},
+        {-0.49f, 0, "0"},        {-0.04f, 1, "0.0"},     {-0.0004f, 3, "0.000"},   {-0.6f, 0, "-1"},
+        {9, 0, "9"},             {10, 0, "10"},          {99.5, 0, "100"},         {1234567, 0, "1234567"},
+        {16777215, 3, "16777215.000"},                   {999999986991104.0f, 0, "999999986991104"},
+        {999999986991104.0f, 1, "999999986991104.0"},    {3e38f, 0, "300000000549775575777803994281145270272"},
+        {-1e20, 0, "-100000000000000000000"},            {123456789.4, 0, "123456789"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+}
+
+TEST(Helpers, FormatFixedIntoReplacesTheTextAndKeepsItOnAnError)
+{
+    std::string text = "previous text";
+    FormatFixedInto(text, 2.25f, 1);
+    EXPECT_EQ(text, "2.3");
+    FormatFixedInto(text, 1e20, 1);
+    EXPECT_EQ(text, "100000000000000000000.0");
+    EXPECT_THROW(FormatFixedInto(text, std::nan(""), 1), EMathError);
+    EXPECT_THROW(FormatFixedInto(text, 1, 4), Exception);
+    EXPECT_EQ(text, "100000000000000000000.0");
+}
+
 TEST(Helpers, FormatFloatRefusesNonFiniteValues)
 {
     EXPECT_THROW(FormatFloat("0", std::numeric_limits<double>::infinity()), EMathError);

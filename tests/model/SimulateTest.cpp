@@ -205,6 +205,57 @@ TEST(Simulate, ArithmeticFaultsEndTheCalculationWithAClearError)
     }
 }
 
+TEST(Simulate, AFaultLaterOnKeepsExactlyTheTextsWrittenBeforeIt)
+{
+    // A negative concentrate VEM takes the energy intake of a class below zero once its grass
+    // intake has fallen far enough. The herbage, intake and fouling texts do not depend on it.
+    const Outcome clean = simulate(StandardInput());
+    TMvInvoer input = StandardInput();
+    input.Feeds[fdConcentrate][faVem] = -1000;
+    const Outcome run = simulate(input);
+    ASSERT_EQ(run.error, "Invalid floating point operation");
+
+    int failing = 1;
+    while (failing <= MaxHalfDay && !run.result.arFpcm[0][failing].empty())
+        ++failing;
+    ASSERT_GT(failing, 2);
+    ASSERT_LT(failing, MaxHalfDay);
+    for (const TResultArray& a : ResultArrays) {
+        const bool fpcm = a.Texts == &TMvUitvoer::arFpcm;  // the last text of a half day
+        for (int h = 0; h <= MaxHalfDay; ++h) {
+            const std::string& got = (run.result.*a.Texts)[0][h];
+            if (h > failing || (h == failing && fpcm)) {
+                EXPECT_EQ(got, "") << a.Name << " " << h;
+            } else if (!fpcm) {
+                EXPECT_EQ(got, (clean.result.*a.Texts)[0][h]) << a.Name << " " << h;
+            }
+        }
+    }
+    EXPECT_TRUE(situationEmpty(run.result, 1));
+    EXPECT_TRUE(situationEmpty(run.result, 2));
+    for (int row = 1; row <= 30; ++row)
+        EXPECT_EQ(run.result.arsam[2][row], "") << row;
+}
+
+TEST(Simulate, TheFirstClassInHerdOrderDecidesWhichFaultIsReported)
+{
+    // The concentrate fills the whole capacity of the first lactation class and takes its
+    // energy intake below zero, an invalid operation in its energy response; the grass is so
+    // rich that the energy intake of the other classes overflows. The herd is taken parity by
+    // parity, class by class, so the first class's fault is reported.
+    TMvInvoer input = StandardInput();
+    for (int c = 2; c <= 5; ++c)
+        input.ClassConcentrate[c] = 0;
+    input.Feeds[fdConcentrate][faFillValue] = 5;
+    input.Feeds[fdConcentrate][faVem] = -1000;
+    input.Grass[2] = 3e38f;
+    const Outcome run = simulate(input);
+    EXPECT_EQ(run.error, "Invalid floating point operation");
+    EXPECT_EQ(run.result.arIntake[0][1], "12.5");
+    EXPECT_EQ(run.result.arUrineArea[0][1], "221");
+    EXPECT_EQ(run.result.arFpcm[0][1], "");
+}
+
 TEST(Simulate, TheFirstFaultKeepsTheTextsOfHalfDayZero)
 {
     TMvInvoer input = StandardInput();
