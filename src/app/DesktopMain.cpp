@@ -38,5 +38,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     FixNumberFormats();
     RouteModelMessages();
-    return RunDesktop(QApplication::arguments().mid(1));
+    // The first argument in the file system's own bytes: QApplication's texts cannot name a
+    // file whose name is not text.
+    return RunDesktop(argc > 1 ? QByteArray(argv[1]) : QByteArray());
 }

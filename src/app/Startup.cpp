@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
+
+#include <sys/stat.h>
 
 void FixNumberFormats()
 {
@@ -26,7 +29,7 @@ void RouteModelMessages()
     SetModelMessageHandler([](const std::string& message) { Dialogs::showError(QString::fromStdString(message)); });
 }
 
-TDesktop::TDesktop(const QStringList& arguments)
+TDesktop::TDesktop(const QByteArray& scenarioFile)
 {
     FrmOpstart = std::make_unique<TFrmOpstart>();
     FrmOpstart->show();
@@ -45,8 +48,9 @@ TDesktop::TDesktop(const QStringList& arguments)
     });
     QObject::connect(FrmOpstart.get(), &TFrmOpstart::closedWithoutStart, qApp, &QApplication::quit);
 
-    if (!arguments.isEmpty() && QFileInfo(arguments.first()).isFile())
-        main->OpenScenario(arguments.first());
+    struct stat status {};
+    if (!scenarioFile.isEmpty() && ::stat(scenarioFile.constData(), &status) == 0 && S_ISREG(status.st_mode))
+        main->OpenScenarioFile(scenarioFile);
 }
 
 TDesktop::~TDesktop()
@@ -56,11 +60,14 @@ TDesktop::~TDesktop()
     FrmHandleiding.reset();
 }
 
-int RunDesktop(const QStringList& arguments)
+int RunDesktop(const QByteArray& scenarioFile)
 {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(Pictures::ApplicationIcon)));
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
-    TDesktop desktop(arguments);
-    desktop.FrmHoofdFormulier->DlgNxInfoBox->CheckVersion(false);
+    TDesktop desktop(scenarioFile);
+    // The quiet version check waits for its server inside the event loop, so the start window
+    // stays responsive and can still end the program meanwhile.
+    TFrmHoofdFormulier* main = desktop.FrmHoofdFormulier.get();
+    QTimer::singleShot(0, main, [main] { main->DlgNxInfoBox->CheckVersion(false); });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up of the desktop program: the windows in their order, the start window first.
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <memory>
@@ -19,7 +20,8 @@ void RouteModelMessages();
 // once; OK on it shows the main window. A scenario named as the first argument is opened.
 class TDesktop {
 public:
-    explicit TDesktop(const QStringList& arguments);
+    // The scenario named in the file system's own bytes, as the command line gives it.
+    explicit TDesktop(const QByteArray& scenarioFile = QByteArray());
     ~TDesktop();
 
     std::unique_ptr<TFrmOpstart> FrmOpstart;
@@ -29,4 +31,4 @@ public:
 };
 
 // The desktop program: TDesktop, the quiet version check, the event loop.
-int RunDesktop(const QStringList& arguments);
+int RunDesktop(const QByteArray& scenarioFile);

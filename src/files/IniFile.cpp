@@ -1,24 +1,34 @@
 #include "IniFile.h"
 
+#include "Errors.h"
+#include "SafeFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringList>
 
-#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-struct Lines {
-    QStringList lines;
-    QString lineEnd = QStringLiteral("\n");
+const QByteArray Utf8Bom("\xef\xbb\xbf");
+
+struct Content {
+    QByteArray bom;
+    QList<QByteArray> lines;
+    QByteArray lineEnd = "\n";
 };
 
-// UTF-8 when the bytes are valid UTF-8, else Latin-1 (files written by older programs).
+struct Entry {
+    QString key;
+    QByteArray keyAsWritten;
+    QByteArray value;
+};
+
+// UTF-8 when the bytes are valid UTF-8, else Latin-1 (texts of older programs).
 QString decode(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -28,55 +38,61 @@ QString decode(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-Lines readLines(const QString& fileName)
+Content readContent(const QString& fileName)
 {
-    Lines result;
+    Content result;
+    // Anything but a file (a fifo would block until a writer came) reads as empty.
+    if (!QFileInfo(fileName).isFile())
+        return result;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(Utf8Bom)) {
+        result.bom = Utf8Bom;
+        bytes.remove(0, Utf8Bom.size());
+    }
     if (bytes.contains("\r\n"))
-        result.lineEnd = QStringLiteral("\r\n");
-    const QString text = decode(bytes);
-    if (text.isEmpty())
+        result.lineEnd = "\r\n";
+    if (bytes.isEmpty())
         return result;
-    result.lines = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
+    result.lines = bytes.split('\n');
+    if (bytes.endsWith('\n'))
         result.lines.removeLast();
-    for (QString& line : result.lines) {
-        if (line.endsWith(QLatin1Char('\r')))
+    for (QByteArray& line : result.lines) {
+        if (line.endsWith('\r'))
             line.chop(1);
     }
     return result;
 }
 
 // The name of a "[name]" line.
-std::optional<QString> sectionOf(const QString& line)
+std::optional<QString> sectionOf(const QByteArray& line)
 {
-    const QString trimmed = line.trimmed();
-    if (!trimmed.startsWith(QLatin1Char('[')))
+    const QByteArray trimmed = line.trimmed();
+    if (!trimmed.startsWith('['))
         return std::nullopt;
-    const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+    const qsizetype close = trimmed.indexOf(']');
     if (close < 0)
         return std::nullopt;
-    return trimmed.mid(1, close - 1).trimmed();
+    return decode(trimmed.mid(1, close - 1)).trimmed();
 }
 
-bool isComment(const QString& trimmed)
+bool isComment(const QByteArray& trimmed)
 {
-    return trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#'));
+    return trimmed.startsWith(';') || trimmed.startsWith('#');
 }
 
 // Key and value of a "key=value" line, split at the first '='.
-std::optional<std::pair<QString, QString>> entryOf(const QString& line)
+std::optional<Entry> entryOf(const QByteArray& line)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const qsizetype equals = line.indexOf('=');
     if (equals < 0)
         return std::nullopt;
-    QString key = line.left(equals).trimmed();
+    const QByteArray key = line.left(equals).trimmed();
     if (key.isEmpty() || isComment(key) || sectionOf(key))
         return std::nullopt;
-    return std::pair{key, line.mid(equals + 1).trimmed()};
+    return Entry{decode(key), key, line.mid(equals + 1).trimmed()};
 }
 
 bool sameName(const QString& a, const QString& b)
@@ -85,7 +101,7 @@ bool sameName(const QString& a, const QString& b)
 }
 
 // Index of the first line of `key` in any block of `section`, or -1.
-qsizetype findEntry(const QStringList& lines, const QString& section, const QString& key)
+qsizetype findEntry(const QList<QByteArray>& lines, const QString& section, const QString& key)
 {
     const QString wantedSection = section.trimmed();
     const QString wantedKey = key.trimmed();
@@ -98,7 +114,7 @@ qsizetype findEntry(const QStringList& lines, const QString& section, const QStr
         if (!inSection)
             continue;
         const auto entry = entryOf(lines[i]);
-        if (entry && sameName(entry->first, wantedKey))
+        if (entry && sameName(entry->key, wantedKey))
             return i;
     }
     return -1;
@@ -109,96 +125,29 @@ bool hasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-bool representable(const QString& section, const QString& key, const QString& value)
+bool representable(const QString& section, const QString& key, const QByteArray& value)
 {
     const QString trimmedKey = key.trimmed();
     return !hasLineBreak(section) && !section.contains(QLatin1Char(']'))
         && !trimmedKey.isEmpty() && !hasLineBreak(key) && !key.contains(QLatin1Char('='))
-        && !isComment(trimmedKey) && !trimmedKey.startsWith(QLatin1Char('['))
-        && !hasLineBreak(value);
+        && !trimmedKey.startsWith(QLatin1Char(';')) && !trimmedKey.startsWith(QLatin1Char('#'))
+        && !trimmedKey.startsWith(QLatin1Char('[')) && !value.contains('\n') && !value.contains('\r');
 }
 
-bool save(const QString& fileName, const Lines& content)
+// Sets the key's value; false when it had that value already.
+bool put(QList<QByteArray>& lines, const QString& section, const QString& key, const QByteArray& value)
 {
-    const QFileInfo info(fileName);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QString text;
-    for (const QString& line : content.lines)
-        text += line + content.lineEnd;
-    file.write(text.toUtf8());
-    return file.commit();
-}
-
-} // namespace
-
-TIniFile::TIniFile(QString fileName)
-    : fileName(std::move(fileName))
-{
-}
-
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
-{
-    const Lines content = readLines(fileName);
-    const qsizetype at = findEntry(content.lines, section, key);
-    if (at < 0)
-        return defaultValue;
-    return entryOf(content.lines[at])->second;
-}
-
-int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
-{
-    bool ok = false;
-    const int value = ReadString(section, key, QString()).toInt(&ok);
-    return ok ? value : defaultValue;
-}
-
-bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
-{
-    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
-}
-
-QStringList TIniFile::ReadSection(const QString& section) const
-{
-    const QString wanted = section.trimmed();
-    QStringList keys;
-    bool inSection = false;
-    for (const QString& line : readLines(fileName).lines) {
-        if (const auto name = sectionOf(line)) {
-            inSection = sameName(*name, wanted);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const auto entry = entryOf(line);
-        if (entry && std::none_of(keys.cbegin(), keys.cend(), [&entry](const QString& key) { return sameName(key, entry->first); }))
-            keys.append(entry->first);
-    }
-    return keys;
-}
-
-bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
-{
-    if (!representable(section, key, value))
-        return false;
-    Lines content = readLines(fileName);
-    QStringList& lines = content.lines;
-    const QString trimmedValue = value.trimmed();
-    const QString newLine = key.trimmed() + QLatin1Char('=') + trimmedValue;
-
     const qsizetype existing = findEntry(lines, section, key);
     if (existing >= 0) {
-        const auto entry = entryOf(lines[existing]);
-        if (entry->second == trimmedValue)
-            return true;
+        const Entry entry = *entryOf(lines[existing]);
+        if (entry.value == value)
+            return false;
         // The key keeps the spelling it has in the file.
-        lines[existing] = entry->first + QLatin1Char('=') + trimmedValue;
-        return save(fileName, content);
+        lines[existing] = entry.keyAsWritten + '=' + value;
+        return true;
     }
 
+    const QByteArray newLine = key.trimmed().toUtf8() + '=' + value;
     // Append after the last non-blank line of the section's first block.
     qsizetype header = -1;
     for (qsizetype i = 0; i < lines.size() && header < 0; ++i) {
@@ -208,10 +157,10 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
     }
     if (header < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QString());
-        lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+            lines.append(QByteArray());
+        lines.append('[' + section.trimmed().toUtf8() + ']');
         lines.append(newLine);
-        return save(fileName, content);
+        return true;
     }
     qsizetype insertAt = header + 1;
     for (qsizetype i = header + 1; i < lines.size() && !sectionOf(lines[i]); ++i) {
@@ -219,15 +168,142 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
             insertAt = i + 1;
     }
     lines.insert(insertAt, newLine);
-    return save(fileName, content);
+    return true;
+}
+
+bool save(const QString& fileName, const Content& content)
+{
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        return false;
+    QByteArray bytes = content.bom;
+    for (const QByteArray& line : content.lines)
+        bytes += line + content.lineEnd;
+    try {
+        WriteFileSafely(QFile::encodeName(fileName).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray TIniSection::ReadBytes(const QString& key, const QByteArray& defaultValue) const
+{
+    return values.value(key.trimmed().toCaseFolded(), defaultValue);
+}
+
+QString TIniSection::ReadString(const QString& key, const QString& defaultValue) const
+{
+    const auto found = values.constFind(key.trimmed().toCaseFolded());
+    return found == values.cend() ? defaultValue : decode(*found);
+}
+
+int TIniSection::ReadInteger(const QString& key, int defaultValue) const
+{
+    bool ok = false;
+    const int value = ReadString(key, QString()).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool TIniSection::ReadBool(const QString& key, bool defaultValue) const
+{
+    return ReadInteger(key, defaultValue ? 1 : 0) != 0;
+}
+
+TIniFile::TIniFile(QString fileName)
+    : fileName(std::move(fileName))
+{
+}
+
+TIniFile::TIniFile(QString fileName, QString initialFile)
+    : fileName(std::move(fileName))
+    , initialFile(std::move(initialFile))
+{
+}
+
+QString TIniFile::readFileName() const
+{
+    return initialFile.isEmpty() || QFileInfo::exists(fileName) ? fileName : initialFile;
+}
+
+TIniSection TIniFile::ReadSectionEntries(const QString& section) const
+{
+    const QString wanted = section.trimmed();
+    TIniSection result;
+    bool inSection = false;
+    for (const QByteArray& line : readContent(readFileName()).lines) {
+        if (const auto name = sectionOf(line)) {
+            inSection = sameName(*name, wanted);
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (auto entry = entryOf(line)) {
+            const QString folded = entry->key.toCaseFolded();
+            if (!result.values.contains(folded)) {
+                result.keys.append(entry->key);
+                result.values.insert(folded, entry->value);
+            }
+        }
+    }
+    return result;
+}
+
+QByteArray TIniFile::ReadBytes(const QString& section, const QString& key, const QByteArray& defaultValue) const
+{
+    return ReadSectionEntries(section).ReadBytes(key, defaultValue);
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    return ReadSectionEntries(section).ReadString(key, defaultValue);
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    return ReadSectionEntries(section).ReadInteger(key, defaultValue);
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    return ReadSectionEntries(section).ReadBool(key, defaultValue);
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    return ReadSectionEntries(section).Keys();
+}
+
+bool TIniFile::WriteEntries(const QString& section, const QList<QPair<QString, QByteArray>>& entries)
+{
+    for (const auto& [key, value] : entries) {
+        if (!representable(section, key, value))
+            return false;
+    }
+    Content content = readContent(readFileName());
+    bool changed = false;
+    for (const auto& [key, value] : entries)
+        changed = put(content.lines, section, key, value.trimmed()) || changed;
+    return !changed || save(fileName, content);
+}
+
+bool TIniFile::WriteBytes(const QString& section, const QString& key, const QByteArray& value)
+{
+    return WriteEntries(section, {{key, value}});
+}
+
+bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    return WriteBytes(section, key, value.toUtf8());
 }
 
 bool TIniFile::WriteInteger(const QString& section, const QString& key, int value)
 {
-    return WriteString(section, key, QString::number(value));
+    return WriteBytes(section, key, QByteArray::number(value));
 }
 
 bool TIniFile::WriteBool(const QString& section, const QString& key, bool value)
 {
-    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    return WriteBytes(section, key, value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
 }

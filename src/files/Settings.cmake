@@ -1,6 +1,7 @@
-# The plain INI file and the settings file's location (Qt Core).
+# The plain INI file and the settings file's location (Qt Core); kept files are written
+# through the codec's safe file.
 add_library(morvane_settings STATIC
     IniFile.h IniFile.cpp
     SettingsFile.h SettingsFile.cpp)
 target_include_directories(morvane_settings PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(morvane_settings PUBLIC Qt6::Core)
+target_link_libraries(morvane_settings PUBLIC Qt6::Core PRIVATE morvane_codec)

@@ -1,16 +1,20 @@
 #pragma once
 // Where the program keeps its settings (an INI file).
 
+#include "IniFile.h"
+
 #include <QString>
 
-// The program's own path with the extension ".ini". When the program's folder cannot be
-// written (an installed program), the user's configuration folder instead, so that
-// settings are never lost without notice.
-QString SettingsFile();
+// The settings file beside the program the user runs, with the extension ".ini": the
+// command named by MORVANE_PROGRAM (set by the morvane command before it becomes the desktop
+// program), else this program. When that file cannot be written (an installed program),
+// it is still read, and the first write goes to a copy in the user's configuration folder.
+TIniFile SettingsFile();
 
-// The choice behind SettingsFile(): the settings file of the program at programPath, or
-// fallbackFile when that one cannot be written.
-QString SettingsFileFor(const QString& programPath, const QString& fallbackFile);
+// The choice behind SettingsFile(): the settings file of the program at programPath; when
+// that one cannot be written, fallbackFile, read from the one beside the program until it
+// exists.
+TIniFile SettingsFileFor(const QString& programPath, const QString& fallbackFile);
 
-// Makes SettingsFile() return `fileName` (tests); an empty name restores the normal choice.
+// Makes SettingsFile() use `fileName` (tests); an empty name restores the normal choice.
 void SetSettingsFileOverride(const QString& fileName);

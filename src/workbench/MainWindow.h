@@ -59,7 +59,7 @@ public:
     void MitProduktOndersteuningTonenClick();
     void VersieControle1Click();
     void Website1Click();
-    void FhmBestandHistorieClick(const QString& bestandNaam);
+    void FhmBestandHistorieClick(const QByteArray& bestandNaam);
     bool AskToSave();
     void NewScenario();
     // The product-support and manual windows, created by the application (not owned).
@@ -71,8 +71,12 @@ public:
     // ---- Scenario files (ScenarioFiles.cpp) ----------------------------------------------
     // Opens a scenario as the Open command does after its dialog; errors are shown.
     bool OpenScenario(const QString& fileName);
+    // The same for a name in the file system's own bytes, which need not be text (from the
+    // command line or the recent files).
+    bool OpenScenarioFile(const QByteArray& nativePath);
     // Saves as the Save command does to a name; errors are shown. True when saved.
     bool SaveScenario(const QString& fileName);
+    bool SaveScenarioFile(const QByteArray& nativePath);
     // The current file name as the file system spells it; empty for a new scenario.
     QString FileName() const;
 
@@ -108,6 +112,8 @@ private:
     void FitWindowToSheets();
     void UpdateCaption(const QString& fileName);
     void SetStatusBarHeight(int height);
+    // A settings file that cannot be written is said.
+    void wroteSettings(bool written, const QString& fileName);
 
     // Binding the controls to the document (DocumentBinding.cpp).
     void BindControls();  // names the controls and fills the tables below
@@ -123,6 +129,9 @@ private:
 
     // Result screens (ResultScreens.cpp).
     bool resultSheetShown() const;
+    // What the user typed in the field with the focus is taken as leaving it would, before a
+    // sheet changes or a report is drawn. False when the first grazing day is refused.
+    bool commitFocusedField();
     void TabMorvaneChange();
     void GrpDetailClick();
     void ShowSheet(int index);  // selects a sheet from the program: no change handler runs

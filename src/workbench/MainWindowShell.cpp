@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -31,6 +33,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +91,9 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     scroll->setWidget(TabMorvane);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // A click on a tab must not take the focus from the field being typed in: that field is
+    // committed first, and a refusal keeps both the sheet and the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(scroll, 1);
     PnlStatusBar = new QLabel;
     PnlStatusBar->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -104,8 +111,8 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     FhmBestandHistorie->SetBestandMenu(MitBestand);
     FhmBestandHistorie->SetInvoegPositie(8);
     FhmBestandHistorie->SetMaxBestanden(5);
-    connect(FhmBestandHistorie, &TNxFilehistMenu::clicked, this,
-            [this](const QString& name) { FhmBestandHistorieClick(name); });
+    connect(FhmBestandHistorie, &TNxFilehistMenu::clickedNative, this,
+            [this](const QByteArray& name) { FhmBestandHistorieClick(name); });
     FhmBestandHistorie->LoadFromIni(TIniFile(SettingsFile()), HistorySection);
 
     // The controls take their limits and fixed texts from an empty document; the hints are
@@ -288,6 +295,22 @@ bool TFrmHoofdFormulier::event(QEvent* event)
 
 bool TFrmHoofdFormulier::eventFilter(QObject* watched, QEvent* event)
 {
+    // A sheet changes only when what was typed in the field with the focus can be taken: a
+    // refused first grazing day keeps the sheet and the focus.
+    if (event->type() == QEvent::MouseButtonPress && watched == TabMorvane->tabBar()) {
+        const int tab = TabMorvane->tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (tab >= 0 && tab != TabMorvane->currentIndex() && !commitFocusedField())
+            return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool sheetKey = (key->modifiers() & Qt::ControlModifier)
+                              && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp
+                                  || key->key() == Qt::Key_PageDown);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (sheetKey && widget && TabMorvane->isAncestorOf(widget) && !commitFocusedField())
+            return true;
+    }
     // Enter moves on to the next control, as Tab does.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -314,7 +337,7 @@ void TFrmHoofdFormulier::UpdateCaption(const QString& fileName)
 
 void TFrmHoofdFormulier::NewScenario()
 {
-    FhmBestandHistorie->AddFile(FileName());
+    FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName));
     guarded([this] { scenario_.NewScenario(); });
     ShowSheet(0);
     ShowDocument();
@@ -354,8 +377,8 @@ Dialogs::FileRequest saveRequest(const QString& current)
 
 void TFrmHoofdFormulier::MitOpslaanClick()
 {
-    if (!FileName().isEmpty()) {
-        SaveScenario(FileName());
+    if (!scenario_.FileName.empty()) {
+        SaveScenarioFile(QByteArray::fromStdString(scenario_.FileName));
         return;
     }
     MitOpslaanalsClick();
@@ -392,9 +415,9 @@ void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FhmBestandHistorie->AddFile(FileName());
+    FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName));
     TIniFile settings(SettingsFile());
-    FhmBestandHistorie->SaveToIni(settings, HistorySection);
+    wroteSettings(FhmBestandHistorie->SaveToIni(settings, HistorySection), settings.FileName());
     event->accept();
 }
 
@@ -447,14 +470,16 @@ void TFrmHoofdFormulier::MitProduktOndersteuningTonenClick()
 {
     // The action has already inverted its check mark.
     const bool show = MitProduktOndersteuningTonen->isChecked();
-    TIniFile(SettingsFile()).WriteBool(ProductSupportSection, ProductSupportKey, show);
+    TIniFile settings(SettingsFile());
+    wroteSettings(settings.WriteBool(ProductSupportSection, ProductSupportKey, show), settings.FileName());
     if (FrmInfotxt)
         FrmInfotxt->setShowAtStart(show);
 }
 
 void TFrmHoofdFormulier::ChkProduktOndersteuningClick(bool checked)
 {
-    TIniFile(SettingsFile()).WriteBool(ProductSupportSection, ProductSupportKey, checked);
+    TIniFile settings(SettingsFile());
+    wroteSettings(settings.WriteBool(ProductSupportSection, ProductSupportKey, checked), settings.FileName());
     MitProduktOndersteuningTonen->setChecked(checked);
 }
 
@@ -469,10 +494,18 @@ void TFrmHoofdFormulier::FormActivate()
         FrmInfotxt->exec();
 }
 
-void TFrmHoofdFormulier::FhmBestandHistorieClick(const QString& bestandNaam)
+void TFrmHoofdFormulier::FhmBestandHistorieClick(const QByteArray& bestandNaam)
 {
-    if (QFileInfo::exists(bestandNaam))
-        OpenScenario(bestandNaam);
+    // The name in the file system's bytes: a name that is not text opens as well.
+    struct stat status {};
+    if (::stat(bestandNaam.constData(), &status) == 0)
+        OpenScenarioFile(bestandNaam);
+}
+
+void TFrmHoofdFormulier::wroteSettings(bool written, const QString& fileName)
+{
+    if (!written)
+        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), this);
 }
 
 void ShowExceptionMessage(const std::exception& error, QWidget* parent)

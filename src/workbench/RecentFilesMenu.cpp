@@ -4,16 +4,46 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 
 #include <algorithm>
-#include <functional>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString CountKey = QStringLiteral("FileHistCount");
 const QString ItemKey = QStringLiteral("FileHistItem");
+
+// The cleaned full path of an existing file, in the file system's bytes; empty when the
+// name names no file. Relative names are taken from the current folder.
+QByteArray existingFile(const QByteArray& name)
+{
+    if (name.isEmpty())
+        return {};
+    QByteArray path = name;
+    if (!path.startsWith('/')) {
+        char folder[PATH_MAX];
+        if (!::getcwd(folder, sizeof folder))
+            return {};
+        path = QByteArray(folder) + '/' + path;
+    }
+    // Latin-1 carries every byte through; cleaning touches only '/' and '.'.
+    path = QDir::cleanPath(QString::fromLatin1(path)).toLatin1();
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    return path;
+}
+
+// Read back from an INI line as written.
+bool storable(const QByteArray& path)
+{
+    return !path.contains('\n') && !path.contains('\r') && path == path.trimmed();
+}
 
 } // namespace
 
@@ -53,6 +83,24 @@ void TNxFilehistMenu::SetInvoegPositie(int value)
     if (bestandMenu)
         value = std::min(value, int(bestandMenu->actions().size()));
     invoegPositie = value;
+}
+
+QString TNxFilehistMenu::Path(int index) const
+{
+    return QFile::decodeName(entries.value(index).path);
+}
+
+TNxFilehistMenu::Entry TNxFilehistMenu::entryFor(const QByteArray& fullPath) const
+{
+    const QString text = QFile::decodeName(fullPath);
+    return Entry{keyOf(text), fullPath, QFile::encodeName(text) == fullPath, nullptr};
+}
+
+// Keys compare without regard to case; names that are no text, whose keys may look alike
+// (both with U+FFFD in place of the same number of bytes), only by their bytes.
+bool TNxFilehistMenu::sameEntry(const Entry& a, const Entry& b)
+{
+    return a.path == b.path || (a.textual && b.textual && a.key.compare(b.key, Qt::CaseInsensitive) == 0);
 }
 
 QString TNxFilehistMenu::keyOf(const QString& fullPath) const
@@ -109,10 +157,15 @@ void TNxFilehistMenu::removeSeparators()
 
 void TNxFilehistMenu::AddFile(const QString& FileName)
 {
-    if (FileName.isEmpty() || maxBestanden <= 0 || !bestandMenu)
+    AddNativeFile(QFile::encodeName(FileName));
+}
+
+void TNxFilehistMenu::AddNativeFile(const QByteArray& FileName)
+{
+    if (maxBestanden <= 0 || !bestandMenu)
         return;
-    const QFileInfo file(FileName);
-    if (!file.isFile())
+    const QByteArray path = existingFile(FileName);
+    if (path.isEmpty())
         return;
 
     if (entries.isEmpty()) {
@@ -130,20 +183,20 @@ void TNxFilehistMenu::AddFile(const QString& FileName)
             sepAdded = insertSeparator(invoegPositie);
     }
 
-    const QString path = QDir::cleanPath(file.absoluteFilePath());
-    const QString key = keyOf(path);
-    const auto same = std::find_if(entries.cbegin(), entries.cend(), [&key](const Entry& entry) {
-        return entry.key.compare(key, Qt::CaseInsensitive) == 0;
+    Entry entry = entryFor(path);
+    const auto same = std::find_if(entries.cbegin(), entries.cend(), [&entry](const Entry& other) {
+        return sameEntry(entry, other);
     });
     if (same != entries.cend())
         removeEntry(int(same - entries.cbegin()));
 
     auto* item = new QAction(this);
-    const QString hint = QStringLiteral("Bestand ") + key + QStringLiteral(" openen");
+    const QString hint = QStringLiteral("Bestand ") + entry.key + QStringLiteral(" openen");
     item->setStatusTip(hint);
     item->setToolTip(hint);
     connect(item, &QAction::triggered, this, [this, item] { ItemClick(item); });
-    entries.prepend(Entry{key, path, item});
+    entry.item = item;
+    entries.prepend(entry);
     renumber();
 
     const bool behindSeparator = sepInserted || sepShared;
@@ -161,22 +214,28 @@ void TNxFilehistMenu::ItemClick(QAction* Item)
     });
     if (chosen == entries.cend())
         return;
-    const QString path = chosen->path;
+    const QByteArray path = chosen->path;
     removeEntry(int(chosen - entries.cbegin()));
     renumber();
     if (entries.isEmpty())
         removeSeparators();
     if (onClick)
-        onClick(this, path);
-    emit clicked(path);
+        onClick(this, QFile::decodeName(path));
+    emit clicked(QFile::decodeName(path));
+    emit clickedNative(path);
 }
 
 void TNxFilehistMenu::LoadFromIni(const TIniFile& Ini, const QString& Section)
 {
-    // Only the items present in the file: a damaged count must not mean a long wait.
-    const int count = Ini.ReadInteger(Section, CountKey, 0);
+    if (maxBestanden <= 0 || !bestandMenu)
+        return;
+    // Adding every item oldest first leaves the newest existing files on top, each once, at
+    // most MaxBestanden of them: those are found walking from the newest, over the items
+    // present (a damaged count must not mean a long wait), until the menu is full.
+    const TIniSection section = Ini.ReadSectionEntries(Section);
+    const int count = section.ReadInteger(CountKey, 0);
     QList<int> present;
-    for (const QString& key : Ini.ReadSection(Section)) {
+    for (const QString& key : section.Keys()) {
         if (!key.startsWith(ItemKey, Qt::CaseInsensitive))
             continue;
         const QString suffix = key.mid(ItemKey.size());
@@ -185,14 +244,30 @@ void TNxFilehistMenu::LoadFromIni(const TIniFile& Ini, const QString& Section)
         if (ok && index >= 0 && index < count && QString::number(index) == suffix)
             present.append(index);
     }
-    std::sort(present.begin(), present.end(), std::greater<int>());
-    for (const int index : present)
-        AddFile(Ini.ReadString(Section, ItemKey + QString::number(index), QString()));
+    std::sort(present.begin(), present.end());
+
+    QList<Entry> newest;
+    for (const int index : present) {
+        if (newest.size() >= maxBestanden)
+            break;
+        const QByteArray path = existingFile(section.ReadBytes(ItemKey + QString::number(index), QByteArray()));
+        if (path.isEmpty())
+            continue;
+        const Entry entry = entryFor(path);
+        if (std::none_of(newest.cbegin(), newest.cend(), [&entry](const Entry& other) { return sameEntry(entry, other); }))
+            newest.append(entry);
+    }
+    for (auto entry = newest.crbegin(); entry != newest.crend(); ++entry)
+        AddNativeFile(entry->path);
 }
 
-void TNxFilehistMenu::SaveToIni(TIniFile& Ini, const QString& Section) const
+bool TNxFilehistMenu::SaveToIni(TIniFile& Ini, const QString& Section) const
 {
-    Ini.WriteInteger(Section, CountKey, int(entries.size()));
-    for (int i = 0; i < entries.size(); ++i)
-        Ini.WriteString(Section, ItemKey + QString::number(i), entries[i].path);
+    QList<QPair<QString, QByteArray>> values;
+    for (const Entry& entry : entries) {
+        if (storable(entry.path))
+            values.append({ItemKey + QString::number(values.size()), entry.path});
+    }
+    values.prepend({CountKey, QByteArray::number(values.size())});
+    return Ini.WriteEntries(Section, values);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // TNxFilehistMenu: the recently used files as numbered entries inside an existing menu,
-// kept in a section of an INI file.
+// kept in a section of an INI file. A file is held by its name in the file system's own
+// bytes: names that are no valid UTF-8 cannot be carried by a QString without loss, so
+// texts serve only for showing and for callers that have no other name.
 
 #include <QAction>
+#include <QByteArray>
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -53,16 +56,23 @@ public:
 
     // Puts an existing file on top of the list; empty names and missing files are ignored.
     void AddFile(const QString& FileName);
-    // Reads FileHistCount and FileHistItem0.. of `section`, newest first.
+    // The same for a name in the file system's bytes.
+    void AddNativeFile(const QByteArray& FileName);
+    // The list FileHistCount and FileHistItem0.. of `section` give, newest first, reading
+    // the file once and no more items than the menu takes.
     void LoadFromIni(const TIniFile& Ini, const QString& Section);
-    void SaveToIni(TIniFile& Ini, const QString& Section) const;
+    // In one write; false when the file could not be written (it is then unchanged). A name
+    // that cannot stand in an INI line (a line break, spaces at its end) is left out.
+    bool SaveToIni(TIniFile& Ini, const QString& Section) const;
 
     // The list, newest first. The key (full path in lower or upper case) identifies an entry
     // and is what the menu shows; the path is the file's full path as it was added, which
-    // is what gets opened and saved, since file systems may tell case apart.
+    // is what gets opened and saved, since file systems may tell case apart. Path() is the
+    // native path decoded, which names the file only when NativePath() is valid UTF-8.
     int Count() const { return int(entries.size()); }
     QString Key(int index) const { return entries.value(index).key; }
-    QString Path(int index) const { return entries.value(index).path; }
+    QString Path(int index) const;
+    QByteArray NativePath(int index) const { return entries.value(index).path; }
     QAction* Item(int index) const { return entries.value(index).item; }
 
     // Separators around the block: inserted behind it, already there and used, inserted in front.
@@ -77,14 +87,19 @@ public slots:
 signals:
     // The OnClick event as a signal: the full path of the chosen file.
     void clicked(const QString& bestandNaam);
+    // The same in the file system's bytes: the name that opens any file.
+    void clickedNative(const QByteArray& nativePath);
 
 private:
     struct Entry {
         QString key;
-        QString path;
+        QByteArray path;
+        bool textual = true;  // the path decodes to text and back unchanged
         QAction* item = nullptr;
     };
 
+    Entry entryFor(const QByteArray& fullPath) const;
+    static bool sameEntry(const Entry& a, const Entry& b);
     QString keyOf(const QString& fullPath) const;
     QString captionOf(int index) const;
     void renumber();

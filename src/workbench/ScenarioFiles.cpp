@@ -18,20 +18,25 @@ QString TFrmHoofdFormulier::FileName() const
 
 bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
 {
-    const QString previous = FileName();
+    return OpenScenarioFile(QFile::encodeName(fileName));
+}
+
+bool TFrmHoofdFormulier::OpenScenarioFile(const QByteArray& nativePath)
+{
+    const std::string previous = scenario_.FileName;
     bool opened = false;
     QString error;
     try {
         TBusyCursor busy;
-        scenario_.LoadScenario(QFile::encodeName(fileName).toStdString());
+        scenario_.LoadScenario(nativePath.toStdString());
         opened = true;
     } catch (const std::exception& raised) {
         error = QString::fromUtf8(raised.what());
     }
     // A file that could not be read never becomes the current one; when the file was read,
     // the scenario open until then joins the recent files.
-    if (FileName() != previous)
-        FhmBestandHistorie->AddFile(previous);
+    if (scenario_.FileName != previous)
+        FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(previous));
     if (opened)
         ShowSheet(4);
     ShowDocument();
@@ -42,16 +47,21 @@ bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
 
 bool TFrmHoofdFormulier::SaveScenario(const QString& fileName)
 {
+    return SaveScenarioFile(QFile::encodeName(fileName));
+}
+
+bool TFrmHoofdFormulier::SaveScenarioFile(const QByteArray& nativePath)
+{
     const std::string bytes = WriteScenario(scenario_.ToFile());
     // Written beside the target and put in its place only when read back whole: a failed save
     // leaves the old file as it was, and the name, the caption and Saved as they were.
     try {
-        WriteFileSafely(QFile::encodeName(fileName).toStdString(), bytes);
+        WriteFileSafely(nativePath.toStdString(), bytes);
     } catch (const std::exception&) {
-        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), this);
+        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(QFile::decodeName(nativePath)), this);
         return false;
     }
-    scenario_.FileName = QFile::encodeName(fileName).toStdString();
+    scenario_.FileName = nativePath.toStdString();
     scenario_.Saved = true;
     ShowDocument();
     return true;

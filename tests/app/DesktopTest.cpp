@@ -66,7 +66,7 @@ protected:
 
 TEST_F(Desktop, TheStartWindowLeadsToTheMainWindowOnTheHerdSheet)
 {
-    TDesktop desktop({});
+    TDesktop desktop;
     EXPECT_TRUE(desktop.FrmOpstart->isVisible());
     EXPECT_FALSE(desktop.FrmHoofdFormulier->isVisible());
     const auto* version = desktop.FrmOpstart->findChild<QLabel*>(QStringLiteral("LblVersie"));
@@ -81,7 +81,7 @@ TEST_F(Desktop, TheStartWindowLeadsToTheMainWindowOnTheHerdSheet)
 
 TEST_F(Desktop, ProductSupportIsShownOnceAfterStartUp)
 {
-    TDesktop desktop({});
+    TDesktop desktop;
     EXPECT_EQ(start(desktop), QStringList({"TFrmInfotxt"}));
     EXPECT_TRUE(desktop.FrmInfotxt->closedOnce());
     // Later activations leave it closed.
@@ -94,7 +94,7 @@ TEST_F(Desktop, ProductSupportIsShownOnceAfterStartUp)
 TEST_F(Desktop, TheSettingDecidesAndStaysInStepWithMenuAndCheckBox)
 {
     TIniFile(settingsPath()).WriteBool("Gebruik", "ProduktOndersteuning", false);
-    TDesktop desktop({});
+    TDesktop desktop;
     EXPECT_TRUE(start(desktop).isEmpty());
     TFrmHoofdFormulier& main = *desktop.FrmHoofdFormulier;
     auto* showAtStart = main.findChild<QAction*>(QStringLiteral("MitProduktOndersteuningTonen"));
@@ -113,7 +113,7 @@ TEST_F(Desktop, TheSettingDecidesAndStaysInStepWithMenuAndCheckBox)
 
 TEST_F(Desktop, ProductSupportOpenedFromTheStartWindowIsNotShownAgain)
 {
-    TDesktop desktop({});
+    TDesktop desktop;
     EXPECT_EQ(closingModals([&] { desktop.FrmOpstart->SttInfoClick(); }), QStringList({"TFrmInfotxt"}));
     EXPECT_TRUE(start(desktop).isEmpty());
 }
@@ -123,12 +123,12 @@ TEST_F(Desktop, AScenarioNamedOnTheCommandLineIsOpened)
     const QString file = dir.filePath(QStringLiteral("Weide1.MVZ"));
     QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), file);
     TIniFile(settingsPath()).WriteBool("Gebruik", "ProduktOndersteuning", false);
-    TDesktop desktop({file});
+    TDesktop desktop(QFile::encodeName(file));
     start(desktop);
     EXPECT_EQ(desktop.FrmHoofdFormulier->findChild<QTabWidget*>(QStringLiteral("TabMorvane"))->currentIndex(), 4);
     EXPECT_EQ(desktop.FrmHoofdFormulier->windowTitle(), "Morvane - weide1.mvz");
 
-    TDesktop none({dir.filePath(QStringLiteral("nothing.mvz"))});
+    TDesktop none(QFile::encodeName(dir.filePath(QStringLiteral("nothing.mvz"))));
     EXPECT_EQ(none.FrmHoofdFormulier->windowTitle(), "Morvane");
 }
 

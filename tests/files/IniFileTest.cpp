@@ -1,5 +1,6 @@
 // The plain INI file and the settings file's location.
 
+#include "FullDisk.h"
 #include "IniFile.h"
 #include "SettingsFile.h"
 
@@ -179,16 +180,26 @@ TEST_F(IniFileTest, NumbersAndBooleans)
     EXPECT_EQ(readRaw(), QByteArray("[S]\nK=0\nOn=1\nOff=0\nN=-12\n"));
 }
 
-TEST_F(IniFileTest, Latin1FilesAreReadAndRewrittenAsUtf8)
+TEST_F(IniFileTest, EachValueKeepsItsOwnBytes)
 {
-    writeRaw("[Gebruik]\nNaam=Caf\xe9 Br\xfbl\xe9\n");
+    // A file name in a Latin-1 file system beside UTF-8 texts, and an older program's Latin-1 text.
+    const QByteArray original("\xef\xbb\xbf[BestandHistorie]\n"
+                              "FileHistItem0=/data/latin\xe9\xff.mvz\n"
+                              "[Gebruik]\n"
+                              "Plaats=Caf\xc3\xa9\n"
+                              "Naam=Caf\xe9 Br\xfbl\xe9\n");
+    writeRaw(original);
     TIniFile ini(path());
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Plaats"), QString()), QStringLiteral("Café"));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Naam"), QString()), QStringLiteral("Café Brûlé"));
+    EXPECT_EQ(ini.ReadBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem0"), QByteArray()),
+              QByteArray("/data/latin\xe9\xff.mvz"));
     ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Gebruik"), QStringLiteral("N"), 1));
-    EXPECT_EQ(readRaw(), QByteArray("[Gebruik]\nNaam=Caf\xc3\xa9 Br\xc3\xbbl\xc3\xa9\nN=1\n"));
+    EXPECT_EQ(readRaw(), original + "N=1\n");
 
-    writeRaw("\xef\xbb\xbf[Gebruik]\nNaam=Caf\xc3\xa9\n");
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Naam"), QString()), QStringLiteral("Café"));
+    ASSERT_TRUE(ini.WriteBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem1"), "/data/x\x80\x81.mvz"));
+    EXPECT_EQ(ini.ReadBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem1"), QByteArray()),
+              QByteArray("/data/x\x80\x81.mvz"));
 }
 
 TEST_F(IniFileTest, TextsThatCannotStandInALineAreRefused)
@@ -201,7 +212,32 @@ TEST_F(IniFileTest, TextsThatCannotStandInALineAreRefused)
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral(";K"), QStringLiteral("1")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral(" "), QStringLiteral("1")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A]B"), QStringLiteral("K"), QStringLiteral("1")));
+    EXPECT_FALSE(ini.WriteBytes(QStringLiteral("A"), QStringLiteral("X"), "/data/a\nb.mvz"));
+    // Several keys are written all or none.
+    EXPECT_FALSE(ini.WriteEntries(QStringLiteral("A"), {{QStringLiteral("X"), "2"}, {QStringLiteral("Y"), "3\r"}}));
     EXPECT_EQ(readRaw(), QByteArray("[A]\nX=1\n"));
+}
+
+TEST_F(IniFileTest, OnAFullDiskTheFileStaysAsItWasAndTheWriteFails)
+{
+    QByteArray original("; Morvane\n[Gebruik]\nProduktOndersteuning=1\n\n[BestandHistorie]\nFileHistCount=200\n");
+    for (int i = 0; i < 200; ++i)
+        original += "FileHistItem" + QByteArray::number(i) + "=/home/boer/scenarios/weide" + QByteArray::number(i) + ".mvz\n";
+    ASSERT_GT(original.size(), 4096);
+    writeRaw(original);
+    const QString fresh = path(QStringLiteral("fresh.ini"));
+    {
+        TFullDisk full(4096);
+        TIniFile ini(path());
+        EXPECT_FALSE(ini.WriteBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
+        EXPECT_FALSE(ini.WriteString(QStringLiteral("Nieuw"), QStringLiteral("Sleutel"), QStringLiteral("waarde")));
+    }
+    {
+        TFullDisk full(0);
+        EXPECT_FALSE(TIniFile(fresh).WriteInteger(QStringLiteral("A"), QStringLiteral("X"), 1));
+    }
+    EXPECT_EQ(readRaw(), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"settings.ini"}));
 }
 
 TEST_F(IniFileTest, AFailedWriteIsReported)
@@ -213,6 +249,12 @@ TEST_F(IniFileTest, AFailedWriteIsReported)
     TIniFile ini(path(QStringLiteral("blocker/settings.ini")));
     EXPECT_FALSE(ini.WriteInteger(QStringLiteral("A"), QStringLiteral("X"), 1));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("X"), 5), 5);
+}
+
+QByteArray contentsOf(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 TEST(SettingsFileTest, BesideTheProgramWhenItsFolderIsWritable)
@@ -229,13 +271,110 @@ TEST(SettingsFileTest, BesideTheProgramWhenItsFolderIsWritable)
         {"morvane.v2.bin", "morvane.v2.ini"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SettingsFileFor(dir.filePath(c.program), fallback), dir.filePath(c.expected)) << c.program;
+        EXPECT_EQ(SettingsFileFor(dir.filePath(c.program), fallback).FileName(), dir.filePath(c.expected)) << c.program;
+}
 
-    // A folder in the settings file's place cannot be written.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("odd.ini")));
-    EXPECT_EQ(SettingsFileFor(dir.filePath(QStringLiteral("odd")), fallback), fallback);
-    // Nor can a folder that is not there.
-    EXPECT_EQ(SettingsFileFor(dir.filePath(QStringLiteral("gone/morvane")), fallback), fallback);
+TEST(SettingsFileTest, AFileBesideTheProgramIsReadEvenWhenItCannotBeWritten)
+{
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    const QFile::Permissions writable = readOnly | QFile::WriteOwner;
+    struct Case {
+        const char* label;
+        bool folderExists;
+        QFile::Permissions folder;
+        const char* file;  // "" none, "dir" a folder in its place
+        QFile::Permissions fileMode;
+        const char* readFrom;
+        const char* writtenTo;
+    };
+    const Case cases[] = {
+        {"all writable", true, writable, "[S]\nFrom=beside\n", writable, "beside", "beside"},
+        {"no file yet", true, writable, "", writable, "none", "beside"},
+        {"read-only file", true, writable, "[S]\nFrom=beside\n", readOnly, "beside", "user"},
+        {"read-only folder", true, readOnly, "[S]\nFrom=beside\n", writable, "beside", "user"},
+        {"read-only folder, no file", true, readOnly, "", writable, "none", "user"},
+        {"a folder in the file's place", true, writable, "dir", writable, "none", "user"},
+        {"no program folder", false, writable, "", writable, "none", "user"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString bin = dir.filePath(QStringLiteral("bin"));
+        const QString beside = dir.filePath(QStringLiteral("bin/morvane.ini"));
+        const QString user = dir.filePath(QStringLiteral("config/morvane/morvane.ini"));
+        if (c.folderExists) {
+            ASSERT_TRUE(QDir().mkpath(bin));
+        }
+        if (QByteArray(c.file) == "dir") {
+            ASSERT_TRUE(QDir().mkpath(beside));
+        } else if (*c.file) {
+            QFile file(beside);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.file);
+            file.close();
+            file.setPermissions(c.fileMode);
+        }
+        if (c.folderExists)
+            QFile::setPermissions(bin, c.folder);
+        const QByteArray besideBefore = contentsOf(beside);
+
+        TIniFile settings(SettingsFileFor(dir.filePath(QStringLiteral("bin/morvane")), user));
+        EXPECT_EQ(settings.ReadString(QStringLiteral("S"), QStringLiteral("From"), QStringLiteral("none")), QString::fromLatin1(c.readFrom))
+            << c.label;
+        EXPECT_TRUE(settings.WriteInteger(QStringLiteral("S"), QStringLiteral("N"), 1)) << c.label;
+        const QString written = QString::fromLatin1(c.writtenTo) == QLatin1String("user") ? user : beside;
+        EXPECT_EQ(TIniFile(written).ReadInteger(QStringLiteral("S"), QStringLiteral("N"), 0), 1) << c.label;
+        if (written == user) {
+            EXPECT_EQ(contentsOf(beside), besideBefore) << c.label;
+        } else {
+            EXPECT_FALSE(QFile::exists(user)) << c.label;
+        }
+        if (c.folderExists)
+            QFile::setPermissions(bin, writable);
+    }
+}
+
+TEST(SettingsFileTest, TheFirstWriteCopiesAReadOnlyFileToTheUsersFolderWhichIsUsedFromThenOn)
+{
+    QTemporaryDir dir;
+    const QString beside = dir.filePath(QStringLiteral("morvane.ini"));
+    const QString user = dir.filePath(QStringLiteral("config/morvane/morvane.ini"));
+    const QByteArray installed("; installed with the program\n"
+                               "[Gebruik]\n"
+                               "ProduktOndersteuning=0\n"
+                               "[VersieControle]\n"
+                               "VersieAdres=https://example.org/software/morvane\n");
+    {
+        QFile file(beside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(installed);
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    const QString program = dir.filePath(QStringLiteral("morvane"));
+    TIniFile settings(SettingsFileFor(program, user));
+    ASSERT_TRUE(settings.WriteInteger(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistCount"), 0));
+    EXPECT_EQ(contentsOf(user), installed + "\n[BestandHistorie]\nFileHistCount=0\n");
+    EXPECT_EQ(contentsOf(beside), installed);
+
+    // A later run reads and writes the user's copy.
+    TIniFile later(SettingsFileFor(program, user));
+    ASSERT_TRUE(later.WriteBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
+    EXPECT_TRUE(later.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
+    EXPECT_TRUE(settings.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
+    EXPECT_EQ(contentsOf(beside), installed);
+}
+
+TEST(SettingsFileTest, BesideTheCommandThatStartedTheDesktopProgram)
+{
+    QTemporaryDir dir;
+    const QString besideCommand = dir.filePath(QStringLiteral("morvane.ini"));
+    const QByteArray inherited = qgetenv("MORVANE_PROGRAM");
+    qputenv("MORVANE_PROGRAM", QFile::encodeName(dir.filePath(QStringLiteral("morvane"))));
+    EXPECT_EQ(SettingsFile().FileName(), besideCommand);
+    qunsetenv("MORVANE_PROGRAM");
+    EXPECT_NE(SettingsFile().FileName(), besideCommand);
+    if (!inherited.isEmpty())
+        qputenv("MORVANE_PROGRAM", inherited);
 }
 
 TEST(SettingsFileTest, OverrideForTests)
@@ -243,10 +382,10 @@ TEST(SettingsFileTest, OverrideForTests)
     QTemporaryDir dir;
     const QString chosen = dir.filePath(QStringLiteral("test.ini"));
     SetSettingsFileOverride(chosen);
-    EXPECT_EQ(SettingsFile(), chosen);
+    EXPECT_EQ(SettingsFile().FileName(), chosen);
     SetSettingsFileOverride(QString());
-    EXPECT_NE(SettingsFile(), chosen);
-    EXPECT_TRUE(SettingsFile().endsWith(QStringLiteral(".ini")));
+    EXPECT_NE(SettingsFile().FileName(), chosen);
+    EXPECT_TRUE(SettingsFile().FileName().endsWith(QStringLiteral(".ini")));
 }
 
 } // namespace

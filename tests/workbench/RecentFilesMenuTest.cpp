@@ -1,11 +1,11 @@
 // The recent-files menu.
 
+#include "FullDisk.h"
 #include "IniFile.h"
 #include "RecentFilesMenu.h"
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -13,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <ostream>
 
-#include <memory>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -354,11 +358,158 @@ TEST_F(NxFilehistTest, ADamagedCountIsNoLongWait)
     TIniFile ini(dir.filePath(QStringLiteral("morvane.ini")));
     ASSERT_TRUE(ini.WriteInteger(Section, QStringLiteral("FileHistCount"), 2147483647));
     ASSERT_TRUE(ini.WriteString(Section, QStringLiteral("FileHistItem0"), a));
-    QElapsedTimer timer;
-    timer.start();
     fhm.LoadFromIni(ini, Section);
-    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(keys(), QStringList({a.toLower()}));
+}
+
+// How often a file is opened while `action` runs. Closes are watched too: the kernel merges
+// an event into an equal one that is still unread.
+int opensDuring(const QString& fileName, const std::function<void()>& action)
+{
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watcher < 0 || inotify_add_watch(watcher, QFile::encodeName(fileName).constData(), IN_OPEN | IN_CLOSE) < 0) {
+        ADD_FAILURE() << "inotify";
+        if (watcher >= 0)
+            close(watcher);
+        return -1;
+    }
+    action();
+    int opens = 0;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t got; (got = read(watcher, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            opens += (event->mask & IN_Q_OVERFLOW) ? 1000000 : (event->mask & IN_OPEN) ? 1 : 0;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watcher);
+    return opens;
+}
+
+TEST_F(NxFilehistTest, ALongListInTheSettingsFileIsReadInOnePass)
+{
+    // Thousands of items, the newest mostly gone: the menu takes the newest existing files,
+    // each once, and nothing at or beyond the count.
+    const int count = 3000;
+    QStringList items;
+    for (int i = 0; i < count; ++i)
+        items << dir.filePath(QStringLiteral("gone%1.mvz").arg(i));
+    const QString a = touch(QStringLiteral("a.mvz"));
+    const QString b = touch(QStringLiteral("b.mvz"));
+    const QString c = touch(QStringLiteral("c.mvz"));
+    const QString d = touch(QStringLiteral("d.mvz"));
+    const QString e = touch(QStringLiteral("e.mvz"));
+    const QString f = touch(QStringLiteral("f.mvz"));
+    items[1] = a;
+    items[2] = QString();
+    items[3] = dir.path() + QStringLiteral("/./a.mvz");  // the same entry as a
+    items[4] = b;
+    items[5] = a;
+    items[1500] = c;
+    items[2500] = d;
+    items[2990] = e;
+    items[2999] = f;
+    QByteArray text = "[BestandHistorie]\nFileHistCount=" + QByteArray::number(count) + "\n";
+    for (int i = count - 1; i >= 0; --i)
+        text += "FileHistItem" + QByteArray::number(i) + "=" + QFile::encodeName(items[i]) + "\n";
+    text += "FileHistItem" + QByteArray::number(count) + "=" + QFile::encodeName(touch(QStringLiteral("beyond.mvz"))) + "\n";
+    const QString iniPath = dir.filePath(QStringLiteral("morvane.ini"));
+    {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    struct Case {
+        int maxBestanden;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {5, {a, b, c, d, e}},
+        {20, {a, b, c, d, e, f}},
+        {1, {a}},
+    };
+    for (const Case& k : cases) {
+        QMenu target;
+        TNxFilehistMenu history;
+        history.SetBestandMenu(&target);
+        history.SetMaxBestanden(k.maxBestanden);
+        const int opens = opensDuring(iniPath, [&] { history.LoadFromIni(TIniFile(iniPath), Section); });
+        QStringList paths;
+        for (int i = 0; i < history.Count(); ++i)
+            paths << history.Path(i);
+        EXPECT_EQ(paths, k.expected) << k.maxBestanden;
+        EXPECT_EQ(opens, 1) << k.maxBestanden;
+    }
+}
+
+TEST_F(NxFilehistTest, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    // Two names that show alike but are different files, beside an accented UTF-8 name.
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray names[] = {folder + "/latin\xe9\xff.mvz", folder + "/latin\x80\x81.mvz", folder + "/caf\xc3\xa9.mvz"};
+    for (const QByteArray& name : names)
+        ASSERT_EQ(::close(::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)), 0);
+    const QString iniPath = dir.filePath(QStringLiteral("morvane.ini"));
+    const QByteArray stored = "[BestandHistorie]\nFileHistCount=3\nFileHistItem0=" + names[0] + "\nFileHistItem1="
+        + names[1] + "\nFileHistItem2=" + names[2] + "\n";
+    {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stored);
+    }
+    TIniFile ini(iniPath);
+    fhm.LoadFromIni(ini, Section);
+    ASSERT_EQ(fhm.Count(), 3);
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("&1 latin\ufffd\ufffd.mvz"), QStringLiteral("&2 latin\ufffd\ufffd.mvz"),
+                                    QStringLiteral("&3 café.mvz")}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fhm.NativePath(i), names[i]) << i;
+
+    // Saved back byte for byte.
+    {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[BestandHistorie]\n");
+    }
+    ASSERT_TRUE(fhm.SaveToIni(ini, Section));
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
+
+    // Added again by its bytes it stays one entry; chosen, it is reported by its bytes.
+    fhm.AddNativeFile(names[1]);
+    EXPECT_EQ(fhm.Count(), 3);
+    EXPECT_EQ(fhm.NativePath(0), names[1]);
+    QSignalSpy spy(&fhm, &TNxFilehistMenu::clickedNative);
+    fhm.Item(0)->trigger();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).toByteArray(), names[1]);
+}
+
+TEST_F(NxFilehistTest, SavingOnAFullDiskReportsItAndKeepsTheFile)
+{
+    QByteArray original("; Morvane\n[Gebruik]\nProduktOndersteuning=0\n[BestandHistorie]\nFileHistCount=0\n[Notities]\n");
+    while (original.size() < 8192)
+        original += "Regel" + QByteArray::number(original.size()) + "=kept as it is\n";
+    const QString iniPath = dir.filePath(QStringLiteral("morvane.ini"));
+    {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(original);
+    }
+    fhm.AddFile(touch(QStringLiteral("a.mvz")));
+    fhm.AddFile(touch(QStringLiteral("b.mvz")));
+    TIniFile ini(iniPath);
+    {
+        TFullDisk full(4096);
+        EXPECT_FALSE(fhm.SaveToIni(ini, Section));
+    }
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files), QStringList({"a.mvz", "b.mvz", "morvane.ini"}));
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "InfoBox.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStatusTipEvent>
 #include <QMenu>
+
+#include <cstdio>
 
 namespace {
 
@@ -122,6 +125,35 @@ TEST_F(Shell, RecentFilesSitBetweenPreviewAndPrintAndAreWrittenOnClose)
     TIniFile settings(dir.filePath(QStringLiteral("morvane.ini")));
     EXPECT_EQ(settings.ReadInteger("BestandHistorie", "FileHistCount", 0), 2);
     EXPECT_EQ(settings.ReadString("BestandHistorie", "FileHistItem0", ""), path("Weide1.MVZ"));
+}
+
+// A file whose name is not text in any encoding opens, is saved to under the same name and
+// stays in the recent files.
+TEST_F(Shell, AFileNamedInBytesThatAreNoTextOpensAndSaves)
+{
+    const QByteArray latin = QFile::encodeName(dir.path()) + "/latin\xe9\xff.mvz";
+    QFile::copy(path("weide2.mvz"), QStringLiteral("%1/copy.mvz").arg(dir.path()));
+    ASSERT_EQ(::rename(QFile::encodeName(path("copy.mvz")).constData(), latin.constData()), 0);
+    ASSERT_TRUE(w->OpenScenarioFile(latin));
+    EXPECT_EQ(doc().FileName, latin.toStdString());
+    typeInto(spin("SpePerceelOpp"), "4.4");
+    w->MitOpslaanClick();
+    EXPECT_TRUE(testSeam().fileRequests.isEmpty());  // saved to its own name, no dialog
+    TScenario reread;
+    reread.LoadScenario(latin.toStdString());
+    EXPECT_EQ(reread.Number(TNumberId::SpePerceelOpp).Text, "4.4");
+    w->MitNieuwClick();
+    ASSERT_GT(control<QMenu>("MitBestand")->actions().size(), 9);
+    control<QMenu>("MitBestand")->actions().at(9)->trigger();  // the recent file
+    EXPECT_EQ(doc().FileName, latin.toStdString());
+}
+
+TEST_F(Shell, ASettingsFileThatCannotBeWrittenIsSaidOnClose)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("morvane.ini"));  // a folder where the file should be
+    testSeam().answers = {Dialogs::No};
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file " + dir.filePath(QStringLiteral("morvane.ini")));
 }
 
 TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
