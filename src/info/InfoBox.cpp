@@ -4,6 +4,7 @@
 #include "VersionCheck.h"
 #include "InfoWindow.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <array>
@@ -13,10 +14,13 @@ namespace {
 
 const QString NotApplicable = QStringLiteral("n.v.t.");
 
-// Hands a web address to the system; the error message when it was not opened.
+// Hands a web address, "http://" when it names no scheme, to the system; the error message
+// when it was not opened.
 std::optional<QString> OpenWebAddress(const QString& address)
 {
-    const QUrl url = WebUrl(address);
+    if (address.trimmed().isEmpty())
+        return QStringLiteral("There is no web address to open.");
+    const QUrl url = WebUrl(WithHttpScheme(address));
     if (url.isEmpty())
         return QStringLiteral("\"%1\" is not a web address.").arg(address);
     if (!Dialogs::seam().openUrl(url))
@@ -46,7 +50,7 @@ void TNxInfoBox::ShowInfo()
 
 void TNxInfoBox::GotoWebsite()
 {
-    if (const auto error = OpenWebAddress(WithHttpScheme(WebAdres)))
+    if (const auto error = OpenWebAddress(WebAdres))
         Dialogs::showError(QStringLiteral("Error in procedure GotoWebsite: ") + *error, ParentWidget());
 }
 
@@ -57,6 +61,12 @@ QString TNxInfoBox::DatabaseEngineVersion()
 
 void TNxInfoBox::CheckVersion(bool Verbose)
 {
+    // The windows stay usable while the check waits: a check asked for meanwhile is answered
+    // by the one running, verbosely if either asked for that.
+    if (checking_) {
+        verbose_ = verbose_ || Verbose;
+        return;
+    }
     // Without a server the quiet start-up check has nothing to say; asked for, it fails.
     if (VersieAdres.trimmed().isEmpty()) {
         if (Verbose)
@@ -64,9 +74,15 @@ void TNxInfoBox::CheckVersion(bool Verbose)
         return;
     }
 
+    checking_ = true;
+    verbose_ = Verbose;
+    const auto done = qScopeGuard([this] { checking_ = false; });
     TVersionFile latest;
     try {
-        latest = ReadVersionFile(WithHttpScheme(VersieAdres), QStringLiteral("/") + VersieFile, TimeoutMs, MaxBytes);
+        latest = ReadVersionFile(WithHttpScheme(VersieAdres), QStringLiteral("/") + VersieFile,
+                                 VersionCheckWait(TimeoutMs), MaxBytes);
+    } catch (const EVersionCheckInterrupted&) {
+        return;
     } catch (const EVersionCheck&) {
         ShowCheckFailed();
         return;
@@ -74,7 +90,7 @@ void TNxInfoBox::CheckVersion(bool Verbose)
 
     const bool upToDate = !latest.Version.isEmpty() && Versie.contains(latest.Version, Qt::CaseSensitive);
     if (upToDate) {
-        if (Verbose)
+        if (verbose_)
             Dialogs::showMessage(Dialogs::Kind::Information,
                                  QStringLiteral("At present no newer version of the program is available.\n\n"
                                                 "You are using the most recent version:\n")
@@ -90,9 +106,6 @@ void TNxInfoBox::CheckVersion(bool Verbose)
         + QStringLiteral("\n\nDownload the most recent version to your PC now ?\n(highly recommended)");
     if (Dialogs::showMessage(Dialogs::Kind::Warning, text, Dialogs::Yes | Dialogs::No | Dialogs::Cancel, ParentWidget())
         != Dialogs::Yes)
-        return;
-    // Only a web address is handed on; anything else in the file counts as no address.
-    if (WebUrl(latest.Address).isEmpty())
         return;
     if (const auto error = OpenWebAddress(latest.Address))
         Dialogs::showError(QStringLiteral("Error in procedure of version checking: ") + *error, ParentWidget());

@@ -46,7 +46,7 @@ public:
     QString DownloadAdres = QStringLiteral(MORVANE_DOWNLOAD_ADDRESS);
     QString Logo;            // picture file shown instead of the built-in logo
     QStringList DllList;     // "library version" lines for the information window
-    int TimeoutMs = MORVANE_VERSION_TIMEOUT_MS;  // deadline of the version check
+    int TimeoutMs = MORVANE_VERSION_TIMEOUT_MS;  // deadline of the version check, kept to 1..15 s
     qint64 MaxBytes = MORVANE_VERSION_MAX_BYTES; // largest version file accepted
 
     // The information window, modal; it is gone when this returns.
@@ -56,13 +56,17 @@ public:
     // There is no database engine on this platform: always "n.v.t.".
     static QString DatabaseEngineVersion();
     // Asks the web server for a newer version. Verbose also reports "up to date"; the quiet
-    // check is skipped when no server is configured.
+    // check is skipped when no server is configured. Once the program's event loop runs, the
+    // windows stay usable while it waits.
     void CheckVersion(bool Verbose);
 
 private:
     QWidget* ParentWidget() const;
     QString CurrentVersionText() const;
     void ShowCheckFailed();
+
+    bool checking_ = false;
+    bool verbose_ = false;  // of the check running
 };
 
 // Minor version of a database engine from its major version and build date; none for an

@@ -6,7 +6,10 @@
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,12 +66,21 @@ QByteArray HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
     deadline.start(timeoutMs);
-    // The interface stays blocked meanwhile, as it always was; only the deadline and the
-    // network are served.
+    // The windows stay usable meanwhile: the deadline bounds the wait, not the user. Before the
+    // program's event loop runs, though, a request to quit would be lost (quit() does nothing
+    // then) and leave the program running without a window: user input waits until then.
+    const QEventLoop::ProcessEventsFlags serve = QThread::currentThread()->loopLevel() > 0
+        ? QEventLoop::AllEvents
+        : QEventLoop::ExcludeUserInputEvents;
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(serve);
     deadline.stop();
     reply->disconnect();  // nothing may call back into this frame once it is left
+    // The program quitting ends every event loop, this one too.
+    if (!reply->isFinished()) {
+        reply->abort();
+        throw EVersionCheckInterrupted();
+    }
     if (failure == Failure::None && reply->error() == QNetworkReply::NoError) {
         body += reply->readAll();
         if (body.size() > maxBytes)
@@ -124,6 +136,13 @@ TVersionFile ReadVersionFile(const QString& host, const QString& path, int timeo
     return SplitVersionFile(DecodeText(HttpGet(url, timeoutMs, maxBytes)));
 }
 
+int VersionCheckWait(int timeoutMs)
+{
+    constexpr int Shortest = 1000;
+    constexpr int Longest = 15000;
+    return std::clamp(timeoutMs > 0 ? timeoutMs : MORVANE_VERSION_TIMEOUT_MS, Shortest, Longest);
+}
+
 QString WithHttpScheme(const QString& address)
 {
     // A scheme is letters before a colon, but "host:8080" is a host with a port.
@@ -134,7 +153,13 @@ QString WithHttpScheme(const QString& address)
 
 QUrl WebUrl(const QString& address)
 {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString trimmed = address.trimmed();
+    // Strict parsing still takes blanks and control characters beyond ASCII; an address that
+    // holds any blank or control character was not meant as one.
+    if (std::any_of(trimmed.cbegin(), trimmed.cend(),
+                    [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }))
+        return {};
+    const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return {};
     const QString scheme = url.scheme().toLower();

@@ -16,6 +16,12 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
+// The wait was ended from outside (the program is quitting): nothing is left to report.
+class EVersionCheckInterrupted : public EVersionCheck {
+public:
+    EVersionCheckInterrupted() : EVersionCheck(QStringLiteral("The version check was interrupted.")) {}
+};
+
 struct TVersionFile {
     QString Name;     // line 1
     QString Version;  // line 2
@@ -31,15 +37,20 @@ QString NextLine(const QString& text, qsizetype& pos);
 TVersionFile SplitVersionFile(const QString& text);
 
 // GET host + path (host with its scheme, e.g. "http://server/folder"; path "/file") and split
-// the body. Runs a local event loop that ignores user input and ends at the deadline.
-// Throws EVersionCheck on any failure.
+// the body. Waits in a local event loop that keeps serving the windows (their user input once
+// the program's event loop runs), aborting the request at the deadline (0 or less: the
+// built-in one). Throws EVersionCheck on any failure.
 TVersionFile ReadVersionFile(const QString& host, const QString& path,
                              int timeoutMs = MORVANE_VERSION_TIMEOUT_MS,
                              qint64 maxBytes = MORVANE_VERSION_MAX_BYTES);
+
+// The deadline of a check from a configured wait: 1 to 15 seconds, since a longer one would
+// hold up the start window; 0 or less means the built-in wait.
+int VersionCheckWait(int timeoutMs);
 
 // The address with "http://" in front when it has no scheme of its own.
 QString WithHttpScheme(const QString& address);
 
 // The address as an http or https URL with a host; an empty URL for anything else
-// (other schemes, bare paths, malformed text).
+// (other schemes, bare paths, blanks or control characters inside, malformed text).
 QUrl WebUrl(const QString& address);

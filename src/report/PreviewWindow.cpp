@@ -17,6 +17,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -34,11 +35,12 @@ TPageImage::TPageImage(QWidget* parent)
 
 void TPageImage::paintEvent(QPaintEvent*)
 {
-    if (!Render)
+    if (!Page)
         return;
-    const QImage& image = Render();
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(0, 0, Page());
+    if (Painted)
+        Painted();
 }
 
 TPrintPreview::TPrintPreview(QWidget* parent)
@@ -91,7 +93,8 @@ TPrintPreview::TPrintPreview(QWidget* parent)
     ScrollBox1->setWidgetResizable(false);
     Image1 = new TPageImage;
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->Render = [this]() -> const QImage& { return RenderPage(); };
+    Image1->Page = [this]() -> const QImage& { return shown_; };
+    Image1->Painted = [this] { pagePainted(); };
     ScrollBox1->setWidget(Image1);
 
     Panel2 = new QFrame(this);
@@ -165,8 +168,8 @@ void TPrintPreview::UpdatePageLabel()
 
 const QImage& TPrintPreview::RenderPage()
 {
-    // A page handler that shows a message box lets the window repaint meanwhile: that repaint
-    // shows the last finished page.
+    // A page handler that shows a message box lets events run meanwhile: a redraw asked for
+    // then draws nothing, and the window goes on showing the last finished page.
     if (rendering_)
         return shown_;
     rendering_ = true;
@@ -182,6 +185,25 @@ const QImage& TPrintPreview::RenderPage()
     shown_ = image_;
     rendering_ = false;
     return shown_;
+}
+
+void TPrintPreview::redraw()
+{
+    RenderPage();
+    fresh_ = Image1->isVisible();
+    Image1->update();
+}
+
+void TPrintPreview::pagePainted()
+{
+    // Every repaint draws the page again, once the paint is over.
+    if (std::exchange(fresh_, false) || redrawQueued_)
+        return;
+    redrawQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawQueued_ = false;
+        redraw();
+    });
 }
 
 void TPrintPreview::drawPage()
@@ -215,7 +237,7 @@ void TPrintPreview::cbZoomChange(int index)
     if (index < 0 || index >= static_cast<int>(ZoomPpi.size()))
         return;
     SetZoom(ZoomPpi[static_cast<std::size_t>(index)]);
-    Image1->update();
+    redraw();
 }
 
 void TPrintPreview::BtnNextClick()
@@ -228,7 +250,7 @@ void TPrintPreview::BtnNextClick()
     BtnPrevious->setEnabled(true);
     UpdatePageLabel();
     errorShown_ = false;
-    Image1->update();
+    redraw();
 }
 
 void TPrintPreview::BtnPreviousClick()
@@ -241,5 +263,5 @@ void TPrintPreview::BtnPreviousClick()
     BtnNext->setEnabled(true);
     UpdatePageLabel();
     errorShown_ = false;
-    Image1->update();
+    redraw();
 }

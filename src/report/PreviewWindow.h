@@ -16,12 +16,15 @@ class QPrinter;
 class QPushButton;
 class QScrollArea;
 
-// Shows the page image; asks for it to be drawn afresh each time it is painted.
+// Shows the page image as last drawn and reports each paint, after which the page is drawn
+// afresh: never inside the paint, since a page handler may show a message box and a box shown
+// from a paint leaves the window unpainted behind it.
 class TPageImage : public QWidget {
     Q_OBJECT
 public:
     explicit TPageImage(QWidget* parent = nullptr);
-    std::function<const QImage&()> Render;
+    std::function<const QImage&()> Page;
+    std::function<void()> Painted;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,6 +71,9 @@ private:
     void BtnNextClick();
     void BtnPreviousClick();
     void drawPage();
+    // Draws the current page and shows it.
+    void redraw();
+    void pagePainted();
     void reportError(const QString& message);
 
     TPreviewCanvas canvas_;
@@ -80,5 +86,7 @@ private:
     int zoom_ = 48;
     bool drawMargins_ = false;
     bool rendering_ = false;
+    bool redrawQueued_ = false;
+    bool fresh_ = false;  // the next paint shows a page just drawn
     bool errorShown_ = false;
 };

@@ -44,7 +44,10 @@ TfPrintingQuery::TfPrintingQuery(QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(line);
     layout->addLayout(buttons);
-    setFixedSize(198, 79);
+    // The designed size, made larger by the layout whenever the line needs more (it does in a
+    // bold 10-point font, and more so with long page numbers): the text is never cut.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    resize(198, 79);
 
     connect(CancelBtn, &QPushButton::clicked, this, &TfPrintingQuery::CancelBtnClick);
 }

@@ -274,13 +274,7 @@ void TReportLayout::DrawInputPage()
     setFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Feeding data"), 31, 0);
     for (const TFeedColumn& column : FeedColumns) {
-        // The columns stand four grid columns apart; a heading wider than that ("Crude
-        // Protein" in bold) would run into its neighbour, so it is set a size smaller.
-        const QString heading = QString::fromLatin1(column.heading);
-        if (canvas_.TextWidth(heading) > 4 * ColumnWidth - 120)
-            setFont(9, true);
-        PlaceText(TTextAlignment::Right, heading, 32, column.column);
-        setFont(10, true);
+        PlaceText(TTextAlignment::Right, QString::fromLatin1(column.heading), 32, column.column);
         PlaceText(TTextAlignment::Right, QString::fromLatin1(column.unit), 33, column.column);
     }
     for (int feed = fdConcentrate; feed <= fdOther; ++feed) {

@@ -95,7 +95,8 @@ QWidget* TFrmHoofdFormulier::CreateGraphSheet()
     for (int s = 0; s < SeriesCount; ++s) {
         QAbstractSeries* series;
         if (s <= AreaSerie2) {
-            auto* area = new QAreaSeries(new QLineSeries);
+            auto* area = new QAreaSeries;
+            area->setUpperSeries(new QLineSeries(area));  // the area series does not own it
             area->setColor(colours[s]);
             area->setBorderColor(colours[s].darker(130));
             series = area;
@@ -144,6 +145,8 @@ void TFrmHoofdFormulier::ClearChartSeries()
     QChart* chart = Grafiek->chart();
     for (QAbstractSeries* series : chart->series()) {
         lineOf(series)->clear();
+        // Hidden, not just emptied: an empty area series still draws its edge down to the axis.
+        series->setVisible(false);
         for (QLegendMarker* marker : chart->legend()->markers(series))
             marker->setVisible(false);
     }
@@ -235,14 +238,19 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
         const TDetailColumn& column = DetailColumns[static_cast<std::size_t>(col - 1)];
         return QString::fromLatin1(column.Head0) + QLatin1Char(' ') + QString::fromLatin1(column.Head1);
     };
+    // A series the graph uses: shown, titled and, unless it is the zero line, in the legend.
+    const auto use = [&](int which, const QString& name, bool inLegend) {
+        series[which]->setVisible(true);
+        series[which]->setName(name);
+        for (QLegendMarker* marker : chart->legend()->markers(series[which]))
+            marker->setVisible(inLegend);
+    };
     const auto fill = [&](int which, const QString& name, int slot, int from, bool inLegend, bool zero = false) {
         QList<QPointF> points;
         for (int h = from; h <= last[selected]; ++h)
             points.append(QPointF(h, zero ? 0.0 : data[selected][slot][h]));
         lineOf(series[which])->replace(points);
-        series[which]->setName(name);
-        for (QLegendMarker* marker : chart->legend()->markers(series[which]))
-            marker->setVisible(inLegend);
+        use(which, name, inLegend);
     };
     if (g == 2 || g == 3) {
         fill(AreaSerie1, title(g - 1), g - 1, 0, true);
@@ -259,11 +267,8 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
             ++slot;
             if (last[selected] > 0)
                 fill(LineSerie1 + slot - 1, title(col), slot, 1, true);
-            else {
-                series[LineSerie1 + slot - 1]->setName(title(col));
-                for (QLegendMarker* marker : chart->legend()->markers(series[LineSerie1 + slot - 1]))
-                    marker->setVisible(true);
-            }
+            else
+                use(LineSerie1 + slot - 1, title(col), true);
         }
     }
 }

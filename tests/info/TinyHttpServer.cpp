@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 TinyHttpServer::TinyHttpServer()
 {
@@ -43,7 +44,14 @@ void TinyHttpServer::read(QTcpSocket* socket)
     socket->setProperty("request", QByteArray());
     if (mode == Mode::Silent)
         return;
+    if (delayMs > 0)
+        QTimer::singleShot(delayMs, socket, [this, socket] { answer(socket); });
+    else
+        answer(socket);
+}
 
+void TinyHttpServer::answer(QTcpSocket* socket)
+{
     const QByteArray reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Status";
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n"
         + "Content-Type: text/plain\r\nConnection: close\r\n" + extraHeaders;

@@ -25,6 +25,7 @@ public:
     static quint16 closedPort();
 
     Mode mode = Mode::Answer;
+    int delayMs = 0;  // the answer waits this long
     int status = 200;
     QByteArray body;
     bool sendContentLength = true;
@@ -34,6 +35,7 @@ public:
 private:
     void accept();
     void read(QTcpSocket* socket);
+    void answer(QTcpSocket* socket);
 
     QTcpServer server;
 };

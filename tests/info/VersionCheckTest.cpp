@@ -5,8 +5,10 @@
 #include "VersionCheck.h"
 #include "InfoBox.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkProxy>
+#include <QTimer>
 
 #include <functional>
 
@@ -122,7 +124,7 @@ TEST_F(VersionCheckTest, BlankLinesBetweenLinesAreIgnored)
     EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl("http://downloads.example.org/m.exe")});
 }
 
-TEST_F(VersionCheckTest, ShortAndEmptyFilesGiveEmptyLinesAndNothingToOpen)
+TEST_F(VersionCheckTest, ShortAndEmptyFilesGiveEmptyLinesAndNoAddressToOpen)
 {
     struct Case {
         QByteArray body;
@@ -136,24 +138,56 @@ TEST_F(VersionCheckTest, ShortAndEmptyFilesGiveEmptyLinesAndNothingToOpen)
         seam().answers = {Dialogs::Yes};
         server.body = c.body;
         box.CheckVersion(false);
-        ASSERT_EQ(seam().messages.size(), 1);
+        ASSERT_EQ(seam().messages.size(), 2);
         EXPECT_EQ(seam().messages[0].text, NewerVersionText(c.name, c.version, ""));
+        EXPECT_EQ(seam().messages[1].kind, Dialogs::Kind::Error);
+        EXPECT_EQ(seam().messages[1].text, "Error in procedure of version checking: There is no web address to open.");
         EXPECT_TRUE(seam().openedUrls.isEmpty());
     }
 }
 
-TEST_F(VersionCheckTest, LineFourThatIsNoWebAddressIsNeverHandedOn)
+// Yes opens line 4 when it is a web address, "http://" added when it names no scheme, as
+// the program's own addresses are taken. Anything else is never handed on, and Yes says why.
+TEST_F(VersionCheckTest, YesOpensLineFourOnlyAsAWebAddressAndOtherwiseSaysWhy)
 {
-    for (const char* line4 : {"file:///etc/passwd", "javascript:alert(1)", "/usr/local/bin/setup.sh",
-                              "downloads.example.org/setup.exe", "ftp://downloads.example.org/setup.exe",
-                              "mailto:helpdesk@example.org", "http://", "http://exa mple.org/"}) {
-        SCOPED_TRACE(line4);
+    struct Case {
+        const char* line4;
+        const char* opened;  // empty: refused
+    };
+    const Case cases[] = {
+        {"downloads.example.org/setup.exe", "http://downloads.example.org/setup.exe"},
+        {"www.example.org/download", "http://www.example.org/download"},
+        {"downloads.example.org:8080/m.exe", "http://downloads.example.org:8080/m.exe"},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"smb://fileserver/share/setup.exe", ""},
+        {"/usr/local/bin/setup.sh", ""},
+        {"ftp://downloads.example.org/setup.exe", ""},
+        {"mailto:helpdesk@example.org", ""},
+        {"http://", ""},
+        {"http://exa mple.org/", ""},
+        {"www.example.org/down load", ""},
+        {"www.example.org/\tsetup.exe", ""},
+        {"http://www.example.org/\x01setup.exe", ""},
+        {"www.example.org/setup.exe\x7f", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line4);
         seam().clear();
         seam().answers = {Dialogs::Yes};
-        server.body = "Morvane\n2012.00\n1 maart 2012\n" + QByteArray(line4) + "\n";
+        server.body = "Morvane\n2012.00\n1 maart 2012\n" + QByteArray(c.line4) + "\n";
         box.CheckVersion(true);
-        EXPECT_EQ(seam().messages.size(), 1);
+        if (*c.opened) {
+            EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl(c.opened)});
+            EXPECT_EQ(seam().messages.size(), 1);
+            continue;
+        }
         EXPECT_TRUE(seam().openedUrls.isEmpty());
+        ASSERT_EQ(seam().messages.size(), 2);
+        EXPECT_EQ(seam().messages[1].kind, Dialogs::Kind::Error);
+        EXPECT_EQ(seam().messages[1].buttons, Dialogs::Ok);
+        EXPECT_EQ(seam().messages[1].text, "Error in procedure of version checking: \"" + QString::fromUtf8(c.line4)
+                                               + "\" is not a web address.");
     }
 }
 
@@ -229,6 +263,56 @@ TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
     EXPECT_LT(elapsed, 3000);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].text, FailedText);
+    EXPECT_EQ(server.requestedPaths.size(), 1);
+}
+
+// A wait below a second from the settings file is taken as a second (above 15 seconds as 15).
+TEST_F(VersionCheckTest, AWaitBelowASecondIsASecond)
+{
+    server.delayMs = 300;
+    server.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
+    box.TimeoutMs = 1;
+    box.CheckVersion(true);
+    EXPECT_EQ(seam().messageTexts(), QStringList{UpToDateText});
+}
+
+// A check asked for while one waits (the menu item during the start-up check) is answered by
+// the one running, verbosely.
+TEST_F(VersionCheckTest, ACheckAskedForWhileOneWaitsIsAnsweredByIt)
+{
+    server.delayMs = 300;
+    server.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
+    bool asked = false;
+    QTimer::singleShot(50, &box, [&] {
+        box.CheckVersion(true);
+        asked = true;
+    });
+    box.CheckVersion(false);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(server.requestedPaths.size(), 1);
+    EXPECT_EQ(seam().messageTexts(), QStringList{UpToDateText});
+
+    // Once done, a check runs anew.
+    seam().clear();
+    box.CheckVersion(false);
+    EXPECT_EQ(server.requestedPaths.size(), 2);
+    EXPECT_TRUE(seam().messages.isEmpty());
+}
+
+// Quitting the program ends every event loop, the check's too: the check then ends at once
+// and reports nothing.
+TEST_F(VersionCheckTest, QuittingWhileItWaitsEndsTheCheckWithoutABox)
+{
+    server.mode = TinyHttpServer::Mode::Silent;
+    bool returned = false;
+    QTimer::singleShot(0, &box, [&] {
+        QTimer::singleShot(100, &box, [] { QCoreApplication::quit(); });
+        box.CheckVersion(true);
+        returned = true;
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(seam().messages.isEmpty()) << seam().messageTexts().join('\n').toStdString();
     EXPECT_EQ(server.requestedPaths.size(), 1);
 }
 

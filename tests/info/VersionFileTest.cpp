@@ -1,6 +1,9 @@
-// Splitting the version file into its lines.
+// Splitting the version file into its lines, the addresses it may name and the check's wait.
 
 #include "VersionCheck.h"
+
+#include <algorithm>
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,12 @@ TEST(VersionFileTest, WebAddressesAreHttpOrHttpsWithAHost)
         {"/usr/bin/xterm", "http:///usr/bin/xterm", false},
         {"c:/windows/setup.exe", "c:/windows/setup.exe", false},
         {"www.exa mple.org", "http://www.exa mple.org", false},
+        {"smb://fileserver/share", "smb://fileserver/share", false},
+        {"www.example.org/a\tb", "http://www.example.org/a\tb", false},
+        {"www.example.org/\x01", "http://www.example.org/\x01", false},
+        {"www.example.org/\x7f", "http://www.example.org/\x7f", false},
+        {"www.example.org/\u00a0x", "http://www.example.org/\u00a0x", false},
+        {"www.example.org/\u009bx", "http://www.example.org/\u009bx", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -77,6 +86,22 @@ TEST(VersionFileTest, WebAddressesAreHttpOrHttpsWithAHost)
         EXPECT_EQ(withScheme, c.withScheme);
         EXPECT_EQ(!WebUrl(withScheme).isEmpty(), c.web);
     }
+}
+
+TEST(VersionFileTest, WaitIsOneToFifteenSeconds)
+{
+    struct Case {
+        int configured;
+        int wait;
+    };
+    const Case cases[] = {
+        {1, 1000},      {999, 1000},     {1000, 1000},    {5000, 5000},
+        {15000, 15000}, {15001, 15000},  {60000, 15000},  {INT_MAX, 15000},
+        {0, std::clamp(MORVANE_VERSION_TIMEOUT_MS, 1000, 15000)},  // not set: the built-in wait
+        {-5, std::clamp(MORVANE_VERSION_TIMEOUT_MS, 1000, 15000)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VersionCheckWait(c.configured), c.wait) << c.configured;
 }
 
 } // namespace

@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -377,13 +380,69 @@ TEST_F(NxPreviewTest, NextAndPreviousFollowThePage)
 TEST_F(NxPreviewTest, EveryRepaintDrawsThePageAgain)
 {
     TPrintPreview& window = StartPreview();
-    window.Image1->grab();
-    window.Image1->grab();
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        window.Image1->grab();
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(pages, (QList<int>{1, 1}));
     window.BtnNext->click();
     window.Image1->grab();
+    QCoreApplication::processEvents();
     EXPECT_EQ(pages.last(), 2);
     EXPECT_EQ(canvases.last().PageNumber, 2);
+}
+
+// A page handler that shows a message box (the report warns about a landscape printer) does
+// so with the window painted: the page area shows a white page behind the box, and the
+// finished page after it.
+TEST_F(NxPreviewTest, ThePageAreaIsPaintedWhileTheHandlerShowsABox)
+{
+    class GrabbingSeam : public ScriptedSeam {
+    public:
+        std::function<void()> whileShown;
+        Dialogs::Button message(QWidget* parent, const Dialogs::Message& message) override
+        {
+            if (whileShown)
+                whileShown();
+            return ScriptedSeam::message(parent, message);
+        }
+    } seam;
+    Dialogs::setSeam(&seam);
+    const auto restore = qScopeGuard([this] { Dialogs::setSeam(&scope.seam); });
+
+    preview.SetViewWidth(640);
+    preview.SetViewHeight(480);
+    TPrintPreview& window = StartPreview();
+    // What the screen shows of the page area.
+    const auto pageArea = [&] {
+        const QRect area(window.Image1->mapTo(&window, QPoint(0, 0)),
+                         window.Image1->size().boundedTo(window.ScrollBox1->viewport()->size()));
+        return window.screen()->grabWindow(window.winId()).toImage().copy(area);
+    };
+    QImage behind;
+    seam.whileShown = [&] { behind = pageArea(); };
+    onPage = [&](TPreviewCanvas& canvas, int) {
+        if (pages.size() == 1)
+            Dialogs::showWarning(QString::fromLatin1(LandscapeWarning), &window);
+        canvas.SetBrushColor(Qt::black);
+        canvas.Rectangle(0, 0, 1440, 1440);
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seam.messages.isEmpty(); }));
+    EXPECT_EQ(seam.messages.size(), 1);
+
+    ASSERT_FALSE(behind.isNull()) << "nothing of the window had reached the screen";
+    int white = 0;
+    for (int y = 0; y < behind.height(); ++y)
+        for (int x = 0; x < behind.width(); ++x)
+            white += (behind.pixel(x, y) & 0xffffff) == 0xffffff;
+    EXPECT_EQ(white, behind.width() * behind.height());
+
+    // Then the finished page: the inch square at the printable area's corner.
+    const QPoint corner(window.Canvas().ScaleX(0) + 10, window.Canvas().ScaleY(0) + 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (pageArea().pixel(corner) & 0xffffff) == 0; }));
+    preview.EndDoc();
 }
 
 TEST_F(NxPreviewTest, MarginFrameOnlyWhenAskedFor)

@@ -14,7 +14,6 @@ TEST(PrintingQuery, ShowsThePageAndCancels)
     TfPrintingQuery query;
     EXPECT_TRUE(query.windowTitle().isEmpty());
     EXPECT_FALSE(query.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(query.size(), QSize(198, 79));
     EXPECT_EQ(query.Label1->text(), "Afdrukken pagina ");
     EXPECT_EQ(query.Label3->text(), "van");
     EXPECT_EQ(query.CancelBtn->text(), "Annuleer");
@@ -31,6 +30,31 @@ TEST(PrintingQuery, ShowsThePageAndCancels)
     query.OnCancel = [&] { ++cancels; };
     query.CancelBtn->click();
     EXPECT_EQ(cancels, 1);
+}
+
+// The line is never cut ("Afdrukken pagin"), whatever the page numbers; the dialog keeps at
+// least its designed size.
+TEST(PrintingQuery, IsSizedToItsText)
+{
+    TfPrintingQuery query;
+    query.show();
+    struct Case {
+        int progress, max;
+    };
+    for (const Case c : {Case{2, 3}, Case{12, 345}, Case{9999, 10000}, Case{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.progress << " van " << c.max);
+        query.SetPageMax(c.max);
+        query.SetProgress(c.progress);
+        const QWidgetList parts{query.Label1, query.lProgress, query.Label3, query.lMax, query.CancelBtn};
+        for (QWidget* part : parts) {
+            SCOPED_TRACE(part->objectName().toStdString());
+            EXPECT_GE(part->width(), part->sizeHint().width());
+            EXPECT_GE(part->height(), part->sizeHint().height());
+            EXPECT_TRUE(query.rect().contains(part->geometry()));
+        }
+        EXPECT_GE(query.width(), 198);
+        EXPECT_GE(query.height(), 79);
+    }
 }
 
 TEST(PrintingQuery, ProgressLetsPendingEventsRun)

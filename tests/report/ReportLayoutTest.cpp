@@ -295,6 +295,27 @@ TEST(ReportInputPage, FeedsShowValuesOnlyWhenFed)
     }
 }
 
+// Every heading of the feeding table in the page's bold 10, "Crude Protein" too: it fits the
+// four grid columns between its neighbour's right edge and its own.
+TEST(ReportInputPage, FeedHeadingsInBoldTenWithoutOverlap)
+{
+    const ReportData data = SampleReportData();
+    RecordedPage page(PrintableWidth, PrintableHeight);
+    page.Draw(2, data);
+    QList<TRecordedText> headings;
+    for (const TRecordedText& text : page.device.Texts())
+        if (text.top == page.Row(32))
+            headings.append(text);
+    ASSERT_EQ(headings.size(), 6);
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        SCOPED_TRACE(headings[i].text.toStdString());
+        EXPECT_TRUE(headings[i].font.bold());
+        EXPECT_EQ(headings[i].font.pixelSize(), 200);  // 10 points at 1440 pixels per inch
+        if (i > 0)
+            EXPECT_GT(headings[i].left, page.RightOf(headings[i - 1]));
+    }
+}
+
 TEST(ReportResultsPage, AlternativesAndSummaryTable)
 {
     const ReportData data = SampleReportData();

@@ -8,6 +8,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QValueAxis>
 
 namespace {
@@ -30,6 +31,21 @@ protected:
         if (auto* area = qobject_cast<QAreaSeries*>(series))
             return area->upperSeries();
         return static_cast<QLineSeries*>(series);
+    }
+    // Pixels in the colours of the two areas (light yellow, brown and the edges drawn in their
+    // darker shades, smoothed against the white page): red well above blue. No line, grid or
+    // text of the chart has such a colour.
+    int areaPixels() const
+    {
+        QCoreApplication::processEvents();
+        const QImage image = control<QChartView>("Grafiek")->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() - c.blue() > 40;
+            }
+        return count;
     }
     QStringList legend() const
     {
@@ -101,6 +117,35 @@ TEST_F(Charts, IntakeHasItsOwnStepAndTypingNoGraphEmptiesIt)
     QTest::keyClicks(graphs()->lineEdit(), "xyz");
     EXPECT_EQ(graphs()->currentIndex(), -1);
     EXPECT_EQ(line(2)->count(), 0);
+}
+
+TEST_F(Charts, AGraphLeavesNothingOfTheAreasOfTheOneBefore)
+{
+    EXPECT_EQ(areaPixels(), 0) << "no graph chosen";
+    for (int before : {2, 3, 6}) {
+        graphs()->setCurrentIndex(before - 1);
+        ASSERT_GT(areaPixels(), 0) << "graph " << before << " shows its areas";
+        for (int after : {1, 4, 5, 7}) {
+            graphs()->setCurrentIndex(before - 1);
+            graphs()->setCurrentIndex(after - 1);
+            EXPECT_EQ(areaPixels(), 0) << "graph " << after << " after graph " << before;
+        }
+        graphs()->setCurrentIndex(before - 1);
+        graphs()->setCurrentIndex(-1);
+        EXPECT_EQ(areaPixels(), 0) << "no graph after graph " << before;
+    }
+}
+
+TEST_F(Charts, TheLinesOfTheAreasGoWithTheWindow)
+{
+    QList<QPointer<QLineSeries>> lines;
+    for (QAbstractSeries* series : chart()->series())
+        if (auto* area = qobject_cast<QAreaSeries*>(series))
+            lines << area->upperSeries();
+    ASSERT_EQ(lines.size(), 2);
+    window.reset();
+    for (const QPointer<QLineSeries>& line : lines)
+        EXPECT_TRUE(line.isNull());
 }
 
 } // namespace
