@@ -51,7 +51,12 @@ TMvInvoer TScenario::ReadInput() const
     input.PrevRotation.PrevGrazingDays = single(SpeVorigDagen);
     input.PrevRotation.PrevResidual = single(SpeVorigRest);
     input.PrevRotation.Topping = JNTOBOOL(upper(CbxBloten));
-    input.FirstGrazingDay = day_.DayOfYear();
+    try {
+        input.FirstGrazingDay = day_.DayOfYear();
+    } catch (const Exception& error) {
+        // Empty, or a day read from a file that does not exist: the message names the field.
+        throw Exception(std::string("Date first grazing day: ") + error.what());
+    }
     input.GrazingHours = rounded(SpeUrenWeidegang);
     input.GoodDrainage = JNTOBOOL(upper(CbxOntwatering));
     input.PaddockHa = single(SpePerceelOpp);

@@ -75,10 +75,12 @@ std::optional<std::string> TNumberField::TextOf(double value) const
     return FormatFixed(value, Decimals);
 }
 
-std::optional<std::string> TNumberField::ClampedText() const
+std::optional<std::string> TNumberField::SettledText() const
 {
     double number = 0;
-    if (!Parse(Text, &number) || Clamped(number) == number)
+    if (!Parse(Text, &number))
+        return TextOf(Value());
+    if (Clamped(number) == number)
         return std::nullopt;
     return TextOf(number);
 }

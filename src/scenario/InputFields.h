@@ -28,9 +28,9 @@ struct TNumberField {
     // The text that setting a value shows: clamped, rounded halves to even (Integer) or with
     // the decimals (Float). Nothing for a value that is not finite or too large a whole number.
     std::optional<std::string> TextOf(double value) const;
-    // The clamped text of a number out of the limits; nothing when the text is within them or
-    // no number.
-    std::optional<std::string> ClampedText() const;
+    // The text the field shows when it is left: the minimum for a text that is no number (what
+    // it counts as), the limit for a number beyond it; nothing when the text stays.
+    std::optional<std::string> SettledText() const;
     bool IsEmpty() const { return Text.empty(); }
 
     bool operator==(const TNumberField&) const = default;

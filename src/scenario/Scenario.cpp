@@ -260,7 +260,7 @@ void TScenario::SetValue(TNumberId id, double value)
 void TScenario::LeaveNumber(TNumberId id)
 {
     TOperation operation(*this);
-    if (std::optional<std::string> text = Number(id).ClampedText())
+    if (std::optional<std::string> text = Number(id).SettledText())
         setText(id, std::move(*text));
 }
 
@@ -283,11 +283,12 @@ void TScenario::PickItem(TListId id, int index)
 
 void TScenario::CbxdatumExit(double value)
 {
+    // Passing through the field changes nothing: an allowance typed since stays.
+    if (day_.Value == value)
+        return;
     TOperation operation(*this);
-    if (day_.Value != value) {
-        day_.Value = value;
-        changed();
-    }
+    day_.Value = value;
+    changed();
     DefaultGrassAllowance();
     UpdateGrassComposition();
 }

@@ -76,7 +76,8 @@ public:
     void SetText(TNumberId id, std::string text);
     // A value set as the program sets it: clamped, rounded or formatted; runs the change rule.
     void SetValue(TNumberId id, double value);
-    // The field is left (or Enter pressed): a number out of the limits is clamped.
+    // The field is left (or Enter pressed): it shows what it counts as, the minimum for a text
+    // that is no number, the limit for a number beyond it.
     void LeaveNumber(TNumberId id);
     // The user chose an entry (also the one already chosen): runs the list's rule.
     void PickItem(TListId id, int index);
@@ -87,7 +88,8 @@ public:
     // The characters of a cell the scenario file keeps.
     static constexpr std::size_t MaxCellLength = 20;
     static bool IsCellNumber(const std::string& text);
-    // The user left the first-grazing-day field with this value (already checked).
+    // The user left the first-grazing-day field with this value (already checked): a new day
+    // sets the allowance of its month and the grass composition.
     void CbxdatumExit(double value);
 
     // Grid cell selection advice (GrdSelectCell): whether the cell may be edited (nothing:

@@ -43,6 +43,8 @@ QPrinter& TFrmHoofdFormulier::ReportPrinter()
 
 void TFrmHoofdFormulier::MitAfdrukvoorbeeldClick()
 {
+    if (!commitFocusedField())
+        return;
     TNxPreview& preview = PrintPreview();
     preview.SetPreviewMode(true);
     preview.SetPageCount(3);
@@ -56,6 +58,8 @@ void TFrmHoofdFormulier::MitAfdrukvoorbeeldClick()
 
 void TFrmHoofdFormulier::MitAfdrukkenClick()
 {
+    if (!commitFocusedField())
+        return;
     TNxPreview& preview = PrintPreview();
     preview.SetPreviewMode(false);
     preview.SetPageCount(3);

@@ -3,10 +3,12 @@
 #include "MainWindow.h"
 
 #include "BusyCursor.h"
+#include "DayMonthEdit.h"
 #include "ResultTexts.h"
 #include "SpinEdit.h"
 #include "StringGrid.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -177,6 +179,19 @@ void TFrmHoofdFormulier::ShowSheet(int index)
     ++programmaticSheetChange_;
     TabMorvane->setCurrentIndex(index);
     --programmaticSheetChange_;
+}
+
+bool TFrmHoofdFormulier::commitFocusedField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == Cbxdatum)
+        return Cbxdatum->Commit();
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* edit = qobject_cast<TSpinEdit*>(w)) {
+            edit->Settle();
+            break;
+        }
+    return true;
 }
 
 bool TFrmHoofdFormulier::resultSheetShown() const

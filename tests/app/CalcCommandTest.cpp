@@ -161,9 +161,9 @@ TEST_F(CalcCommand, AFileWhoseInputsCannotBeCalculatedIsStatusOneWithItsJson)
     std::ofstream(path, std::ios::binary) << WriteScenario(items);
     const TRun run = calc({path});
     EXPECT_EQ(run.status, ExitSimulationError);
-    EXPECT_EQ(run.err, "Invalid argument to date encode\n");
+    EXPECT_EQ(run.err, "Date first grazing day: Invalid argument to date encode\n");
     const JsonValue printed = ParseJson(run.out);
-    EXPECT_EQ(printed["error"].string, "Invalid argument to date encode");
+    EXPECT_EQ(printed["error"].string, "Date first grazing day: Invalid argument to date encode");
     EXPECT_EQ(printed["arsam"][0][1].string, "");
 }
 

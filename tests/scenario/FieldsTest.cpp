@@ -51,11 +51,13 @@ TEST(NumberField, SettingAValueClampsAndFormatsIt)
     cows.Min = 1;
     cows.Max = 300;
     cows.Text = "400";
-    EXPECT_EQ(cows.ClampedText(), "300");
+    EXPECT_EQ(cows.SettledText(), "300");
     cows.Text = "40";
-    EXPECT_EQ(cows.ClampedText(), std::nullopt);
+    EXPECT_EQ(cows.SettledText(), std::nullopt);
     cows.Text = "";
-    EXPECT_EQ(cows.ClampedText(), std::nullopt);
+    EXPECT_EQ(cows.SettledText(), "1");  // what it counts as
+    cows.Text = "-";
+    EXPECT_EQ(cows.SettledText(), "1");
 }
 
 TEST(ListField, AnIndexOutsideItsEntriesChoosesNone)

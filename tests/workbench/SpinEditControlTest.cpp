@@ -229,6 +229,10 @@ TEST_F(SpinEditWindow, TypingFollowsTheTypeAndTheTypedLength)
         {{TSpinEdit::Float, 1, 0, 50}, 5, "-1.25", "-1.25"},
         {{TSpinEdit::Integer, 0, 0, 10000}, 5, "1234567", "12345"},
         {{TSpinEdit::Float, 1, 0.1, 50}, 3, "12.34", "12."},
+        {{TSpinEdit::Float, 1, 0.1, 50}, 3, "2,5", "2.5"},   // a comma is the decimal point
+        {{TSpinEdit::Float, 2, 0, 2}, 5, "0,6,8", "0.68"},   // a second separator is refused
+        {{TSpinEdit::Float, 0, 1, 300}, 5, "50.5", "505"},   // a whole number takes no separator...
+        {{TSpinEdit::Integer, 0, 0, 3000}, 5, "12,5", "125"},  // ...nor a comma
     };
     for (const Case& c : cases) {
         apply(*spin, c.shape);
@@ -324,8 +328,8 @@ TEST_F(SpinEditWindow, LeavingClampsANumberOutsideTheLimits)
         {{TSpinEdit::Integer, 0, 1, 20}, "-5", "1"},
         {{TSpinEdit::Float, 1, 0.1, 50}, "0.01", "0.1"},
         {{TSpinEdit::Float, 2, 0, 2}, "0.5", "0.5"},  // inside: not reformatted
-        {{TSpinEdit::Integer, 0, 0, 100}, "", ""},
-        {{TSpinEdit::Integer, 0, 0, 100}, "abc", "abc"},
+        {{TSpinEdit::Integer, 0, 1, 300}, "", "1"},  // what an empty field counts as
+        {{TSpinEdit::Integer, 0, 400, 1000}, "-", "400"},
         {{TSpinEdit::Integer, 0, 0, 0}, "9999", "9999"},
     };
     for (const Case& c : cases) {

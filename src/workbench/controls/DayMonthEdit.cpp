@@ -158,31 +158,40 @@ void TnxDayEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
 }
 
+bool TnxDayEdit::checkTyped()
+{
+    try {
+        CheckDayMonth(QLineEdit::text().toStdString());
+        return true;
+    } catch (const Exception& e) {
+        selectAll();
+        setFocus(Qt::OtherFocusReason);
+        selectAll();
+        Dialogs::showError(QString::fromUtf8(e.what()), this);
+        return false;
+    }
+}
+
+bool TnxDayEdit::Commit()
+{
+    if (!m_editing)
+        return true;
+    if (!checkTyped())
+        return false;
+    parseDigits(QLineEdit::text(), &m_value);
+    emit exited();
+    return true;
+}
+
 void TnxDayEdit::focusOutEvent(QFocusEvent* event)
 {
     // Another window or a popup taking the focus (the error box among them) is not leaving.
     const Qt::FocusReason reason = event->reason();
-    if (!m_editing || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-        QLineEdit::focusOutEvent(event);
-        return;
-    }
-
-    QString error;
-    try {
-        CheckDayMonth(QLineEdit::text().toStdString());
-    } catch (const Exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
     QLineEdit::focusOutEvent(event);
-
-    if (!error.isEmpty()) {
-        selectAll();
-        setFocus(Qt::OtherFocusReason);
-        selectAll();
-        Dialogs::showError(error, this);
+    if (!m_editing || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    }
-
+    if (!checkTyped())
+        return;
     parseDigits(QLineEdit::text(), &m_value);
     m_editing = false;
     showValue();

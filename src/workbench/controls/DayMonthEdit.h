@@ -41,8 +41,13 @@ public:
     // 1..365.
     int DayOfYear();
 
+    // Takes what the user typed as leaving the field would, but keeps the focus there (a
+    // sheet about to change or a calculation about to read it). False when it is refused: the
+    // error box was shown and the text is selected.
+    bool Commit();
+
 signals:
-    // The user left the field and its text was taken into Value.
+    // The user left the field (or it was committed) and its text was taken into Value.
     void exited();
 
 protected:
@@ -52,6 +57,8 @@ protected:
 
 private:
     QString valueDigits() const;
+    // The check on leaving; a refusal shows its box and keeps the focus in the field.
+    bool checkTyped();
     void showValue();
 
     double m_value = 0.0;

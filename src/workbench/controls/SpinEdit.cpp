@@ -179,23 +179,34 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
     return enabled;
 }
 
+bool TSpinEdit::isWhole() const
+{
+    return m_valueType == Integer || m_decimals == 0;
+}
+
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
     if (m_settingText || input == m_shownText || isDeletion(m_shownText, input))
         return QValidator::Acceptable;
+    // A comma is the decimal point of those who write decimals with one: the magnitude of a
+    // typed number never changes.
+    input.replace(QLatin1Char(','), QLatin1Char('.'));
     if (input.size() > m_maxTypedLength)
         return QValidator::Invalid;
-    static const QRegularExpression integerText(QStringLiteral("^-?[0-9]*$"));
-    static const QRegularExpression floatText(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-    const QRegularExpression& pattern = m_valueType == Integer ? integerText : floatText;
+    // A whole-number field takes no decimal point at all, a real one a single one.
+    static const QRegularExpression wholeText(QStringLiteral("^-?[0-9]*$"));
+    static const QRegularExpression realText(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+    const QRegularExpression& pattern = isWhole() ? wholeText : realText;
     return pattern.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
 }
 
-void TSpinEdit::clampOutOfRange()
+void TSpinEdit::Settle()
 {
     double number = 0.0;
-    if (parse(text(), &number) && clamped(number) != number)
+    if (!parse(text(), &number))
+        setValue(value());  // what a text that is no number counts as: the minimum
+    else if (clamped(number) != number)
         setValue(number);
 }
 
@@ -203,14 +214,14 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
     // Switching to another window or a popup is not leaving the field.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-        clampOutOfRange();
+        Settle();
     QAbstractSpinBox::focusOutEvent(event);
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        clampOutOfRange();
+        Settle();
     QAbstractSpinBox::keyPressEvent(event);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A numeric field with up/down buttons. Its text is the truth: it may be empty or not a
-// number (the alternative value fields are cleared by the user), and reading such a text
-// gives the minimum. Limits only act when a value is set, stepped or the field is left.
+// number while the user types, and reading such a text gives the minimum. Limits only act
+// when a value is set, stepped or the field is left; leaving it shows the value it counts as.
+// A typed comma is a decimal point; a whole-number field (no decimals) takes neither.
 
 #include <QAbstractSpinBox>
 #include <QString>
@@ -40,6 +41,10 @@ public:
     void setText(const QString& text);
     bool isEmpty() const;
 
+    // What leaving the field does: a text that is no number shows the minimum, a number
+    // beyond the limits the limit. Changes the text (and reports it) only when needed.
+    void Settle();
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
     QSize sizeHint() const override;
@@ -57,7 +62,7 @@ protected:
 private:
     bool parse(const QString& text, double* number) const;
     double clamped(double number) const;
-    void clampOutOfRange();
+    bool isWhole() const;
     void showText(const QString& text);
     void onTextChanged();
 

@@ -163,6 +163,64 @@ TEST_F(Binding, LeavingTheFirstGrazingDaySetsTheAllowanceAndEnterMovesOn)
     EXPECT_NE(QApplication::focusWidget(), day);
 }
 
+// What a field shows is what the calculation uses: a field left empty (or with no number)
+// shows the value it counts as, also when the user turns to a result sheet from it.
+TEST_F(Binding, AFieldLeftWithoutANumberShowsTheValueUsed)
+{
+    pickSheet(0);
+    typeInto(spin("SpenKoe"), "");
+    QTest::keyClick(spin("SpenKoe"), Qt::Key_Backspace);
+    QTest::keyClick(spin("SpenKoe"), Qt::Key_Tab);
+    EXPECT_EQ(spin("SpenKoe")->text(), "1");
+    typeInto(spin("SpeGewicht"), "-");
+    pickSheet(4);
+    EXPECT_EQ(spin("SpeGewicht")->text(), "400");
+    EXPECT_EQ(doc().LastInput.Weight, 400);
+    EXPECT_EQ(doc().LastInput.Cows, 1);
+}
+
+// A comma is the decimal point wherever a number is typed; a whole number takes none.
+TEST_F(Binding, ACommaIsTheDecimalPointAndWholeNumbersTakeNone)
+{
+    pickSheet(2);
+    typeInto(spin("SpePerceelOpp"), "2,5");
+    EXPECT_EQ(spin("SpePerceelOpp")->text(), "2.5");
+    pickSheet(0);
+    typeInto(spin("SpenKoe"), "5.5");
+    EXPECT_EQ(spin("SpenKoe")->text(), "55");
+    EXPECT_EQ(spin("SpenKoe")->toolTip(), "Minimum: 1.0  -  Maximum: 300.0");
+    pickSheet(4);
+    choose(list("CbxAlt1"), 4);
+    typeInto(spin("SpeAlt1"), "2,5");
+    EXPECT_EQ(spin("SpeAlt1")->text(), "2.5");
+    EXPECT_EQ(grid("GrdUitvoerSam")->cell(3, 18), "   2.5");
+    choose(list("CbxAlt1"), 3);  // allowance: whole numbers
+    typeInto(spin("SpeAlt1"), "12.5");
+    EXPECT_EQ(spin("SpeAlt1")->text(), "125");
+}
+
+TEST_F(Binding, PassingThroughTheFirstGrazingDayKeepsATypedAllowance)
+{
+    pickSheet(2);
+    typeInto(spin("SpeGrasaanbod"), "2500");
+    auto* day = control<TnxDayEdit>("Cbxdatum");
+    day->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(day, Qt::Key_Tab);
+    EXPECT_EQ(spin("SpeGrasaanbod")->text(), "2500");
+}
+
+// A day that does not exist keeps the user on it: one box, the sheet stays, the focus too.
+TEST_F(Binding, ARefusedFirstGrazingDayKeepsTheSheet)
+{
+    pickSheet(2);
+    auto* day = control<TnxDayEdit>("Cbxdatum");
+    typeInto(day, "3102");
+    pickSheet(4);
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Ongeldige dag ingegeven"}));
+    EXPECT_EQ(sheets()->currentIndex(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), day);
+}
+
 TEST_F(Binding, StandardButtonsFillTheirSheet)
 {
     pickSheet(0);

@@ -80,7 +80,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeCalculatedShowsItsMessageOnceAndNoOldResu
     pickSheet(4);
     testSeam().clear();
     EXPECT_FALSE(w->OpenScenario(path("failing.mvz")));
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Invalid argument to date encode"}));
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Date first grazing day: Invalid argument to date encode"}));
     EXPECT_EQ(spin("SpenKoe")->text(), "100");
     EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer{}), QStringList());
 }
