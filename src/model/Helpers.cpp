@@ -129,9 +129,9 @@ char* writeUnits(char* end, unsigned long long n, int decimals, bool negative)
         return std::string(writeUnits(end, static_cast<unsigned long long>(units), decimals, negative && units != 0),
                            end);
     }
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.0Lf", units);
-    std::string text = digits;
+    // Every digit of the value, however many (a double reaches 309 of them): never cut.
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.0Lf", units)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.0Lf", units);
     if (decimals > 0)
         text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
     return negative ? "-" + text : text;

@@ -7,6 +7,7 @@
 #include "GrassTables.h"
 #include "Helpers.h"
 #include "NumberText.h"
+#include "Arith.h"
 
 #include <algorithm>
 
@@ -121,6 +122,14 @@ std::string TScenario::CellHint(TGridId id, int col, int row) const
     return "Minimum: " + std::to_string(limits.minimum) + " - Maximum: " + std::to_string(limits.maximum);
 }
 
+void TScenario::setDerivedCell(TGridId id, int col, int row, std::string text)
+{
+    // A number longer than a cell holds would be cut where it is stored: it is an overflow.
+    if (text.size() > MaxCellLength)
+        throw EOverflow();
+    setCell(id, col, row, std::move(text));
+}
+
 // ---- Herd -------------------------------------------------------------------------------------
 
 void TScenario::UpdateClassPercentages(int row)
@@ -208,7 +217,7 @@ void TScenario::UpdateConcentrateIntake()
     double intake = 0;
     for (int c = 1; c <= 5; ++c)
         intake += kg[c] * dm / 1000 * pct[c] / 100;
-    setCell(GrdVoeders, 1, 2, FormatFloat("0.00", intake));
+    setDerivedCell(GrdVoeders, 1, 2, FormatFloat("0.00", intake));
 }
 
 void TScenario::UpdateAccessTime()
@@ -227,7 +236,7 @@ void TScenario::UpdateConcentrateFillValue()
     if (cell(GrdVoeders, 5, 2).empty())
         return;
     const float fill = FillValueConcentrate(StrToSingle(cell(GrdVoeders, 5, 2)));
-    setCell(GrdVoeders, 7, 2, FormatFloat("0.00", fill));
+    setDerivedCell(GrdVoeders, 7, 2, FormatFloat("0.00", fill));
 }
 
 void TScenario::UpdateMaizeSilageFillValue()
@@ -235,7 +244,7 @@ void TScenario::UpdateMaizeSilageFillValue()
     if (cell(GrdVoeders, 2, 3).empty() || cell(GrdVoeders, 6, 3).empty())
         return;
     const float fill = FillValueMaizeSilage(StrToSingle(cell(GrdVoeders, 2, 3)), StrToSingle(cell(GrdVoeders, 6, 3)), 1);
-    setCell(GrdVoeders, 7, 3, FormatFloat("0.00", fill));
+    setDerivedCell(GrdVoeders, 7, 3, FormatFloat("0.00", fill));
 }
 
 void TScenario::UpdateGrassSilageFillValue()
@@ -244,7 +253,7 @@ void TScenario::UpdateGrassSilageFillValue()
         return;
     const float fill = FillValueGrassSilage(StrToSingle(cell(GrdVoeders, 2, 4)), StrToSingle(cell(GrdVoeders, 4, 4)),
                                             StrToSingle(cell(GrdVoeders, 5, 4)), 1);
-    setCell(GrdVoeders, 7, 4, FormatFloat("0.00", fill));
+    setDerivedCell(GrdVoeders, 7, 4, FormatFloat("0.00", fill));
 }
 
 void TScenario::UpdateGrassFillValue()
@@ -252,7 +261,7 @@ void TScenario::UpdateGrassFillValue()
     if (cell(GrdGras, 4, 2).empty() || cell(GrdGras, 6, 2).empty())
         return;
     const float fill = FillValueGrass(StrToSingle(cell(GrdGras, 4, 2)), StrToSingle(cell(GrdGras, 6, 2)), 1);
-    setCell(GrdGras, 7, 2, FormatFloat("0.00", fill));
+    setDerivedCell(GrdGras, 7, 2, FormatFloat("0.00", fill));
 }
 
 // ---- Grassland --------------------------------------------------------------------------------
@@ -348,6 +357,6 @@ void TScenario::UpdateGrassComposition()
     const bool reduced = code(CbxOntwatering) == "NEE" || code(CbxEngelsraai) == "<50";
     static const std::string kinds[6] = {"DS", "VEM", "RE", "RC", "FOS", "VOS"};
     for (int c = 1; c <= 6; ++c)
-        setCell(GrdGras, c, 2, FormatFloat("0", GehalteGras(kinds[c - 1], dayOfYear, reduced, allowance)));
+        setDerivedCell(GrdGras, c, 2, FormatFloat("0", GehalteGras(kinds[c - 1], dayOfYear, reduced, allowance)));
     UpdateGrassFillValue();
 }

@@ -203,6 +203,8 @@ private:
     void setText(TNumberId id, std::string text);
     void setValue(TNumberId id, double value);
     void setCell(TGridId id, int col, int row, std::string text);
+    // A value a rule derives into a cell; raises an overflow when the cell cannot hold it.
+    void setDerivedCell(TGridId id, int col, int row, std::string text);
     void selectItem(TListId id, long long index);
     void setItems(TListId id, std::vector<std::string> items);
     void setDayText(std::string_view text);

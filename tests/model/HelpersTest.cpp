@@ -194,4 +194,13 @@ TEST(Helpers, TextToNumberAcceptsOnlyPointNumbers)
         EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(FormatFixedWide, EveryDigitOfAHugeValue)
+{
+    for (const double value : {1e300, -6.426e37, 1.7976931348623157e308}) {
+        const std::string text = FormatFixed(value, 2);
+        EXPECT_EQ(TextToNumber(text), value) << text;
+        EXPECT_EQ(text.substr(text.size() - 3), ".00");
+    }
+}
+
 } // namespace

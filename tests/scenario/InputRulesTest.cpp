@@ -102,6 +102,18 @@ TEST_F(InputRules, ACellTakesOnlyANumberItCanHold)
     EXPECT_EQ(column(GrdProductie, 1, 1, 5), Texts({"21", "25", "28", "20", "6"}));  // no rule ran on a refusal
 }
 
+// A derived value longer than a cell holds is an overflow, never a number cut short.
+TEST_F(InputRules, ADerivedValueBeyondACellIsAnOverflow)
+{
+    try {
+        s.GrdSetEditText(GrdKrachtvoer, 1, 2, "3.4e38");
+        ADD_FAILURE() << "no overflow";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Floating point overflow");
+    }
+    EXPECT_EQ(cell(GrdVoeders, 1, 2), "4.20");
+}
+
 TEST_F(InputRules, CellsTellWhetherTheyMayBeEditedAndTheirLimits)
 {
     const struct {
