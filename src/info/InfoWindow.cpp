@@ -3,6 +3,8 @@
 #include "VersionCheck.h"
 #include "InfoBox.h"
 
+#include "WindowStyle.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -234,4 +236,11 @@ bool TFrmInfo::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFrmInfo::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen, not over the (perhaps hidden) window that owns it.
+    WindowStyle::centerOnScreen(this);
+    QDialog::showEvent(event);
 }

@@ -48,6 +48,7 @@ public:
     QPushButton* BtnOK;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,5 +1,8 @@
 #include "WindowStyle.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -37,3 +40,13 @@ void fixClientSize(QDialog* window, const QSize& design)
 }
 
 } // namespace WindowStyle
+
+void WindowStyle::centerOnScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

@@ -21,4 +21,8 @@ QLabel* textLabel(const QString& name, const QString& text, const QFont& font, b
 // (larger fonts), so that nothing is clipped.
 void fixClientSize(QDialog* window, const QSize& design);
 
+// Places a window in the middle of the screen it is on (the primary one before it is shown),
+// as every window of the program opens.
+void centerOnScreen(QWidget* window);
+
 } // namespace WindowStyle

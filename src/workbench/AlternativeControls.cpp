@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+
 void TFrmHoofdFormulier::PlaceAlternativeControls()
 {
     int widths[5];
@@ -18,6 +20,10 @@ void TFrmHoofdFormulier::PlaceAlternativeControls()
     const int width = GrdUitvoerSam->width();
     CbxAlt1->setGeometry(left + width - widths[3] - widths[4] + 8, 28, widths[3] - 10, 22);
     CbxAlt2->setGeometry(left + width - widths[4] + 8, 28, widths[4] - 10, 22);
+    // As wide as the longest value any kind shows (a field takes five characters) needs in this
+    // font, beside its buttons, and at least the design's 50 pixels; right-aligned under its list.
+    for (TSpinEdit* field : {SpeAlt1, SpeAlt2})
+        field->setFixedWidth(std::max(50, field->sizeHint().width()));
     SpeAlt1->move(CbxAlt1->x() + CbxAlt1->width() - SpeAlt1->width(), 50);
     SpeAlt2->move(CbxAlt2->x() + CbxAlt2->width() - SpeAlt2->width(), 50);
     LblAlternatives->adjustSize();

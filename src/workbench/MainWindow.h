@@ -159,6 +159,7 @@ private:
     QString shownFileName_;
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;
+    bool centered_ = false;  // on the screen's middle when first shown
     int showing_ = 0;  // while the document is being shown, the controls' signals are not edits
     int editing_ = 0;  // while an edit runs (and its message boxes are open)
     std::array<TSpinEdit*, NumberFieldCount> numberWidgets_{};

@@ -14,6 +14,7 @@
 #include "SpinEdit.h"
 #include "StringGrid.h"
 #include "VersionText.h"
+#include "WindowStyle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -146,7 +147,11 @@ TFrmHoofdFormulier::~TFrmHoofdFormulier()
 void TFrmHoofdFormulier::CreateSheets()
 {
     TabMorvane = new QTabWidget;
-    TabMorvane->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 90px; font-weight: bold; font-size: 12px; }"));
+    // Only the tab bar is styled: a style sheet on the page control would give every sheet the
+    // application's default font instead of the window's.
+    TabMorvane->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { min-width: 90px; font-weight: bold; font-size: 12px; font-family: \"%1\"; }")
+            .arg(font().family()));
     TabMorvane->addTab(SheetVeestapel = CreateHerdSheet(), QStringLiteral("Herd"));
     TabMorvane->addTab(SheetVoeding = CreateFeedingSheet(), QStringLiteral("Feeding"));
     TabMorvane->addTab(SheetGrasland = CreateGrasslandSheet(), QStringLiteral("Grassland"));
@@ -285,6 +290,10 @@ void TFrmHoofdFormulier::BuildControlHints()
 
 bool TFrmHoofdFormulier::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !centered_) {
+        centered_ = true;
+        WindowStyle::centerOnScreen(this);
+    }
     if (event->type() == QEvent::StatusTip && PnlStatusBar)
         PnlStatusBar->setText(static_cast<QStatusTipEvent*>(event)->tip());
     if (event->type() == QEvent::WindowActivate)

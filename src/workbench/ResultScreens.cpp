@@ -49,7 +49,7 @@ QWidget* TFrmHoofdFormulier::CreateOutputSheet()
     for (TSpinEdit** field : {&SpeAlt1, &SpeAlt2}) {
         *field = new TSpinEdit(sheet);
         (*field)->setFocusPolicy(Qt::ClickFocus);  // out of the tab order
-        (*field)->setFixedSize(50, 22);
+        (*field)->setFixedHeight(22);
     }
     SpeAlt1->setProperty("tag", 1);
     SpeAlt2->setProperty("tag", 2);

@@ -317,7 +317,7 @@ TEST(StringGridFit, FitColumnsToContentsWidensOnlyWhatNeedsIt)
 
     const QFontMetrics metrics(grid.font());
     const auto fitted = [&](const QString& text, int padding) { return metrics.horizontalAdvance(text) + padding; };
-    grid.fitColumnsToContents();
+    grid.fitColumnsToContents(10);
     const int expected[] = {qMax(60, fitted("Day 10.5", 10)), fitted("Crude Protein", 10),
                             fitted("Herbage mass (above stubble)", 10), 300,
                             qMax(60, QFontMetrics(bold).horizontalAdvance("(kg dm)") + 10)};
@@ -338,6 +338,19 @@ TEST(StringGridFit, FitColumnsToContentsWidensOnlyWhatNeedsIt)
     EXPECT_EQ(grid.columnWidth(3), 300);
     grid.fitColumnsToContents(0);
     EXPECT_EQ(grid.columnWidth(2), fitted("Herbage mass (above stubble)", 30));
+}
+
+// By default a column is widened only where its cell would cut a text, to what the cell's
+// own drawing needs.
+TEST(StringGridFit, WidensOnlyAColumnThatWouldCutItsText)
+{
+    TStringGrid grid(3, 2, 1, 1);
+    grid.setDefaultColWidth(120);
+    grid.setCell(1, 1, QStringLiteral("short"));
+    grid.setCell(2, 1, QStringLiteral("a text much longer than a column of one hundred and twenty pixels"));
+    grid.fitColumnsToContents();
+    EXPECT_EQ(grid.columnWidth(1), 120);
+    EXPECT_EQ(grid.columnWidth(2), static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(2));
 }
 
 } // namespace

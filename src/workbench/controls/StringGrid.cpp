@@ -220,6 +220,14 @@ void TStringGrid::fitColumnsToContents(int padding)
             const QString text = index.data(Qt::DisplayRole).toString();
             if (text.isEmpty())
                 continue;
+            if (padding < 0) {
+                // Exactly what the cell's own drawing needs to show the text whole, and its
+                // grid line.
+                QStyleOptionViewItem option;
+                initViewItemOption(&option);
+                needed = qMax(needed, itemDelegate()->sizeHint(option, index).width() + (showGrid() ? 1 : 0));
+                continue;
+            }
             const QVariant cellFont = index.data(Qt::FontRole);
             const int advance = cellFont.isValid() ? QFontMetrics(cellFont.value<QFont>()).horizontalAdvance(text)
                                                    : gridMetrics.horizontalAdvance(text);

@@ -42,9 +42,10 @@ public:
     void setColWidth(int col, int px);
     void setDefaultColWidth(int px);
     void setRowHeights(int px);
-    // Widens every column whose widest text (in its cell's font) plus padding does not fit;
-    // never narrows one.
-    void fitColumnsToContents(int padding = 10);
+    // Widens every column whose widest text (in its cell's font) does not fit: by default
+    // where the cell would cut it, or with a padding of pixels beside the text; never narrows
+    // one.
+    void fitColumnsToContents(int padding = -1);
     // All columns and all rows; the grid is resized to it whenever a width or height changes.
     // The owner may give it less height: the data rows then scroll beneath the header rows.
     QSize sizeHint() const override;

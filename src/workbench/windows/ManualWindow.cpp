@@ -117,3 +117,10 @@ TFrmHandleiding::TFrmHandleiding(QWidget* parent) : QDialog(parent)
 
     WindowStyle::fixClientSize(this, QSize(777, 569));
 }
+
+void TFrmHandleiding::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen, not over the (perhaps hidden) window that owns it.
+    WindowStyle::centerOnScreen(this);
+    QDialog::showEvent(event);
+}

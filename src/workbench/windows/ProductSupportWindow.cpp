@@ -126,3 +126,10 @@ void TFrmInfotxt::FormClose()
 {
     m_closedOnce = true;
 }
+
+void TFrmInfotxt::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen, not over the (perhaps hidden) window that owns it.
+    WindowStyle::centerOnScreen(this);
+    QDialog::showEvent(event);
+}

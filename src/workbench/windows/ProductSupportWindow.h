@@ -27,6 +27,9 @@ signals:
 public slots:
     void ChkProduktOndersteuningClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FormClose();
 

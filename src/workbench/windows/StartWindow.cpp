@@ -149,3 +149,10 @@ void TFrmOpstart::closeEvent(QCloseEvent* event)
     if (!m_started)
         emit closedWithoutStart();
 }
+
+void TFrmOpstart::showEvent(QShowEvent* event)
+{
+    // In the middle of the screen, not over the (perhaps hidden) window that owns it.
+    WindowStyle::centerOnScreen(this);
+    QDialog::showEvent(event);
+}

@@ -1,6 +1,10 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QScreen>
+
 namespace {
 
 using StartupState = WorkbenchTest;
@@ -40,6 +44,39 @@ TEST_F(StartupState, ResultTablesCarryTheirFixedTextsAndTheFirstResults)
     EXPECT_EQ(grid("GrdUitvoerDet1")->cell(0, 4), "Day 0.5");
     EXPECT_EQ(grid("GrdUitvoerDet0")->cell(0, 63), "Day 30.0");
     EXPECT_EQ(cells(grid("GrdUitvoerDet0"), 3, 7, 11), QStringList({"", "", "", "", ""}));  // half day 0
+}
+
+// The sheets are drawn in the window's font, so the design sizes hold: a column is wider than
+// its design width only where its texts would be cut.
+TEST_F(StartupState, TheSheetsUseTheWindowsFontAndTheDesignWidths)
+{
+    show();
+    const QString family = QFontInfo(w->font()).family();
+    for (QWidget* control : {static_cast<QWidget*>(spin("SpenKoe")), static_cast<QWidget*>(grid("GrdUitvoerSam")),
+                             static_cast<QWidget*>(list("CbxSysteem"))})
+        EXPECT_EQ(QFontInfo(control->font()).family(), family) << control->objectName().toStdString();
+    TStringGrid* summary = grid("GrdUitvoerSam");
+    const int design[3] = {210, 120, 120};  // the alternatives' columns also carry their lists
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(summary->columnWidth(c), std::max(design[c], static_cast<QAbstractItemView*>(summary)->sizeHintForColumn(c))) << c;
+    const QPoint off = w->frameGeometry().center() - w->screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2);
+}
+
+// An alternative's value field shows the largest value of every kind whole.
+TEST_F(StartupState, TheAlternativeFieldsShowTheirLargestValues)
+{
+    show();
+    pickSheet(4);
+    for (const char* name : {"SpeAlt1", "SpeAlt2"}) {
+        TSpinEdit* field = spin(name);
+        const QLineEdit* text = field->findChild<QLineEdit*>();
+        for (const char* largest : {"3000", "20.00", "100.0"})
+            EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(QString::fromLatin1(largest)) + 4) << largest;
+        // Right-aligned under its list.
+        const QComboBox* box = list(name == std::string("SpeAlt1") ? "CbxAlt1" : "CbxAlt2");
+        EXPECT_EQ(field->geometry().right(), box->geometry().right());
+    }
 }
 
 TEST_F(StartupState, HintsOfTheControls)

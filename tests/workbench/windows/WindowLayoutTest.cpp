@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -73,6 +74,9 @@ TEST_P(WindowLayout, DesignSizeWithoutClippingOrOverlap)
     // With the fonts of this machine the design size suffices.
     EXPECT_EQ(window->size(), GetParam().design);
 
+    // In the middle of the screen, also when a hidden window owns it.
+    EXPECT_LE((window->frameGeometry().center() - window->screen()->availableGeometry().center()).manhattanLength(), 2);
+
     expectLabelsFit(*window);
     expectNoOverlap(*window);
     if (auto* box = window->findChild<QScrollArea*>()) {
@@ -84,7 +88,13 @@ TEST_P(WindowLayout, DesignSizeWithoutClippingOrOverlap)
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLayout,
     ::testing::Values(WindowCase{"Start", [] { return std::make_unique<TFrmOpstart>(); }, QSize(714, 547)},
-                      WindowCase{"ProductSupport", [] { return std::make_unique<TFrmInfotxt>(); }, QSize(792, 533)},
+                      WindowCase{"ProductSupport",
+                                 [] {
+                                     static QWidget owner;  // the main window, not shown yet
+                                     owner.setGeometry(0, 0, 804, 666);
+                                     return std::make_unique<TFrmInfotxt>(&owner);
+                                 },
+                                 QSize(792, 533)},
                       WindowCase{"Manual", [] { return std::make_unique<TFrmHandleiding>(); }, QSize(777, 569)}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
