@@ -1,6 +1,7 @@
 #include "DialogSeam.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -80,14 +81,8 @@ public:
 
     QString fileName(QWidget* parent, const FileRequest& request) override
     {
-        QFileDialog dialog(parent, request.title, request.directory, request.filter);
-        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::ReadOnly, false);
-        if (!request.defaultSuffix.isEmpty())
-            dialog.setDefaultSuffix(request.defaultSuffix);
-        if (!request.fileName.isEmpty())
-            dialog.selectFile(request.fileName);
+        QFileDialog dialog(parent);
+        ConfigureFileDialog(dialog, request);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().first();
@@ -166,6 +161,25 @@ bool ConsoleSeam::printerSetup(QWidget*, QPrinter&)
 bool ConsoleSeam::openUrl(const QUrl&)
 {
     return false;
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request)
+{
+    dialog.setWindowTitle(request.title);
+    dialog.setDirectory(request.directory);
+    // The program's own dialog: the texts of its file types are its own, whatever they list.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilters(request.filter.split(QStringLiteral(";;")));
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < request.filterTexts.size() && i < types->count(); ++i)
+            types->setItemText(i, request.filterTexts[i]);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
 }
 
 Button showMessage(Kind kind, const QString& text, Buttons buttons, QWidget* parent)

@@ -4,8 +4,10 @@
 // messages instead of showing them.
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -28,7 +30,8 @@ struct FileRequest {
     QString title;
     QString directory;
     QString fileName;       // proposed name
-    QString filter;         // Qt filter text, entries separated by ";;"
+    QString filter;         // Qt filter text, entries separated by ";;": what each lists
+    QStringList filterTexts;  // what the user reads for each entry, when other than its filter
     QString defaultSuffix;  // without the dot
 };
 
@@ -70,6 +73,10 @@ public:
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;
 };
+
+// Sets up a file dialog for a request: titles, mode, filters (shown with their own texts),
+// suffix and proposed name. The program's own dialog, so that every platform shows the same.
+void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 // Shorthands.
 Button showMessage(Kind kind, const QString& text, Buttons buttons = Ok, QWidget* parent = nullptr);

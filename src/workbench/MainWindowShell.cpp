@@ -361,7 +361,9 @@ void TFrmHoofdFormulier::MitOpenenClick()
 {
     Dialogs::FileRequest request;
     request.title = QStringLiteral("Openen");
-    request.filter = QStringLiteral("exc-bestand (*.mvz);;alle bestanden  (*.*) (*)");
+    // "All files" lists every file, also one whose name has no dot.
+    request.filter = QStringLiteral("exc-bestand (*.mvz);;alle bestanden (*)");
+    request.filterTexts = {QStringLiteral("exc-bestand (*.mvz)"), QStringLiteral("alle bestanden  (*.*) ")};
     request.defaultSuffix = QStringLiteral("mvz");
     request.fileName = FileName();
     const QString name = Dialogs::seam().fileName(this, request);

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QStatusTipEvent>
 #include <QMenu>
@@ -154,6 +156,36 @@ TEST_F(Shell, ASettingsFileThatCannotBeWrittenIsSaidOnClose)
     testSeam().answers = {Dialogs::No};
     EXPECT_TRUE(w->close());
     EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file " + dir.filePath(QStringLiteral("morvane.ini")));
+}
+
+// The Open dialog reads as designed and its second type lists every file, also one whose name
+// has no dot.
+TEST_F(Shell, TheOpenDialogsTypesReadAsDesignedAndListEveryFile)
+{
+    w->MitOpenenClick();
+    ASSERT_EQ(testSeam().fileRequests.size(), 1);
+    QFile(path("notes")).open(QIODevice::WriteOnly);
+    Dialogs::FileRequest request = testSeam().fileRequests[0];
+    request.directory = dir.path();
+    QFileDialog dialog;
+    Dialogs::ConfigureFileDialog(dialog, request);
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    EXPECT_EQ(types->itemText(0), "exc-bestand (*.mvz)");
+    EXPECT_EQ(types->itemText(1), "alle bestanden  (*.*) ");
+    dialog.show();
+    types->setCurrentIndex(1);  // the user picks the second type
+    emit types->activated(1);
+    auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    ASSERT_NE(files, nullptr);
+    const auto listed = [&] {
+        QStringList names;
+        for (int r = 0; r < files->model()->rowCount(files->rootIndex()); ++r)
+            names << files->model()->index(r, 0, files->rootIndex()).data().toString();
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed().contains("notes"); }, 5000)) << listed().join(' ').toStdString();
+    EXPECT_TRUE(listed().contains("Weide1.MVZ"));
 }
 
 TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
