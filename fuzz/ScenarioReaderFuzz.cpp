@@ -1,7 +1,11 @@
-// Fuzz target for the scenario file reader. Only the codec's own errors are expected; any other
-// exception, a crash, a sanitizer report or a failed round trip is a finding.
+// Fuzz target for opening a scenario: the file reader, and the document that loads the file and
+// calculates it. Only the codec's own errors are expected from the reader and only reported
+// errors from the document; a crash, a sanitizer report, a hang or a failed round trip is a
+// finding.
 
 #include "ScenarioCodec.h"
+#include "ReportValues.h"
+#include "Scenario.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -26,17 +30,46 @@ void CheckRoundTrip(std::string_view bytes)
         std::abort();
 }
 
+// What File > Open does with the bytes, then a turn to the Output sheet and the report's data:
+// every error must come as a message or an exception with one, never as a crash.
+void OpenInTheDocument(std::string_view bytes)
+{
+    static const TScenario start = [] {
+        SetModelMessageHandler([](const std::string&) {});
+        return TScenario::StartUp();
+    }();
+    TScenario scenario = start;
+    try {
+        scenario.LoadScenarioBytes(bytes);
+    } catch (const std::exception&) {
+        // A file that cannot be read or calculated: the fields keep what was read.
+    }
+    scenario.RefreshResults(TRefreshSender::Sheet);
+    const TReportValues values = scenario.ReportValues();
+    if (values.summaryTable.size() != 30)
+        std::abort();
+    if (scenario.ResultsCurrent()) {
+        TScenario fresh = scenario;
+        fresh.Calculate();
+        if (!(fresh.LastResults == scenario.LastResults))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     NullSink sink;
+    bool readable = true;
     try {
         ReadScenario(bytes, sink);
     } catch (const EScenarioError&) {
-        return 0;
+        readable = false;
     }
-    CheckRoundTrip(bytes);
+    if (readable)
+        CheckRoundTrip(bytes);
+    OpenInTheDocument(bytes);
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes the scenario file reader for SECONDS seconds (default 60) with clang's libFuzzer.
+# Fuzzes opening a scenario (the file reader, and the document loading and calculating it) for
+# SECONDS seconds (default 60) with clang's libFuzzer.
 #   scripts/fuzz.sh SECONDS [extra libFuzzer options]
 # Builds build-fuzz, runs on a fresh copy of fuzz/corpus/scenario and leaves any crash, leak or
 # timeout input in fuzz-findings/scenario/. Exits non-zero when the fuzzer found something.
