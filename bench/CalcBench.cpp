@@ -1,5 +1,6 @@
-// morvane --calc over many varied scenario files, against Simulate in the same run: what the
-// command adds per file (reading, loading into a document, the JSON) beside the simulation.
+// morvane --calc over many varied scenario files, against Simulate (in the same run: the
+// benchmarks of this program share one binary): what the command adds per file (reading,
+// loading into a document, the JSON) beside the simulation.
 // The resident memory after the batch shows it does not grow with the number of files.
 
 #include "CalcCommand.h"
@@ -54,18 +55,6 @@ const std::vector<std::string>& scenarioFiles(std::size_t count)
     return files;
 }
 
-void BM_SimulateStandard(benchmark::State& state)
-{
-    const TMvInvoer input = StandardInput();
-    TBedrijf farm;
-    for (auto _ : state) {
-        TMvUitvoer result;
-        farm.Simulate(input, result);
-        benchmark::DoNotOptimize(result);
-    }
-}
-BENCHMARK(BM_SimulateStandard)->Unit(benchmark::kMicrosecond);
-
 // Simulate alone of the inputs of the files below: what the command cannot go below.
 void BM_SimulateFiles(benchmark::State& state)
 {
@@ -107,4 +96,3 @@ BENCHMARK(BM_CalcFiles)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

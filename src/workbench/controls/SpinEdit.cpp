@@ -1,7 +1,5 @@
 #include "SpinEdit.h"
 
-#include "Arith.h"
-#include "Helpers.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,13 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QLocale numberLocale()
-{
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    return locale;
-}
 
 // True when shorter is longer with one run of characters taken out: the user deleted
 // something, which is always allowed, even from a text that code set beyond the rules.
@@ -76,51 +67,30 @@ void TSpinEdit::setMaxTypedLength(int length)
     updateGeometry();
 }
 
-bool TSpinEdit::parse(const QString& text, double* number) const
+// The field's settings and a text as the document reads them: a number reads the same in the
+// control as in the calculation.
+TNumberField TSpinEdit::field(const QString& text) const
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    if (m_valueType == Integer) {
-        const qlonglong whole = numberLocale().toLongLong(trimmed, &ok);
-        *number = static_cast<double>(whole);
-    } else {
-        *number = numberLocale().toDouble(trimmed, &ok);
-        ok = ok && std::isfinite(*number);
-    }
-    return ok;
-}
-
-double TSpinEdit::clamped(double number) const
-{
-    if (m_minValue == m_maxValue)
-        return number;
-    if (number < m_minValue)
-        return m_minValue;
-    if (number > m_maxValue)
-        return m_maxValue;
-    return number;
+    TNumberField field;
+    field.Text = text.toStdString();
+    field.Type = m_valueType == Integer ? TNumberField::Integer : TNumberField::Float;
+    field.Decimals = m_decimals;
+    field.Min = m_minValue;
+    field.Max = m_maxValue;
+    field.Step = m_increment;
+    field.MaxTypedLength = m_maxTypedLength;
+    return field;
 }
 
 double TSpinEdit::value() const
 {
-    double number = 0.0;
-    if (!parse(text(), &number))
-        return m_minValue;
-    return clamped(number);
+    return field(text()).Value();
 }
 
 void TSpinEdit::setValue(double value)
 {
-    if (!std::isfinite(value))
-        return;
-    value = clamped(value);
-    if (m_valueType == Integer) {
-        if (!(std::fabs(value) < 9.0e18))
-            return;
-        showText(QString::number(RoundEven(value)));
-    } else {
-        showText(QString::fromStdString(FormatFixed(value, m_decimals)));
-    }
+    if (const std::optional<std::string> shown = field(QString()).TextOf(value))
+        showText(QString::fromStdString(*shown));
 }
 
 QString TSpinEdit::text() const
@@ -203,11 +173,8 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 
 void TSpinEdit::Settle()
 {
-    double number = 0.0;
-    if (!parse(text(), &number))
-        setValue(value());  // what a text that is no number counts as: the minimum
-    else if (clamped(number) != number)
-        setValue(number);
+    if (const std::optional<std::string> settled = field(text()).SettledText())
+        showText(QString::fromStdString(*settled));
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)

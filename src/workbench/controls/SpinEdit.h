@@ -4,6 +4,8 @@
 // when a value is set, stepped or the field is left; leaving it shows the value it counts as.
 // A typed comma is a decimal point; a whole-number field (no decimals) takes neither.
 
+#include "InputFields.h"
+
 #include <QAbstractSpinBox>
 #include <QString>
 
@@ -60,8 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool parse(const QString& text, double* number) const;
-    double clamped(double number) const;
+    TNumberField field(const QString& text) const;
     bool isWhole() const;
     void showText(const QString& text);
     void onTextChanged();
