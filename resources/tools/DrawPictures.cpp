@@ -271,7 +271,7 @@ int main(int argc, char** argv)
         && save(farmLogo(), root.filePath(QStringLiteral("images/farm-logo.png")))
         && save(informationLogo(), root.filePath(QStringLiteral("images/information-logo.png")));
     QList<QImage> small;
-    for (const char* name : {"new", "open", "save", "preview", "print", "support", "manual"}) {
+    for (const char* name : {"new", "open", "save", "preview", "print", "support", "manual", "explore"}) {
         small << drawGlyph(QString::fromLatin1(name));
         ok = ok && save(small.last(), root.filePath(QStringLiteral("icons/%1.png").arg(QLatin1String(name))));
     }

@@ -147,6 +147,30 @@ void drawManual(QPainter& p)
     }
 }
 
+void drawExplore(QPainter& p)
+{
+    // A chart: two axes, a curve rising and levelling off, and a dashed line where it is read.
+    p.setPen(linePen(Line, 1.0));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(1.5, 1.5, 17, 17));
+    p.setPen(linePen(Palette::Ink, 1.0));
+    p.drawLine(QPointF(4.5, 3.5), QPointF(4.5, 15.5));
+    p.drawLine(QPointF(4.5, 15.5), QPointF(16.5, 15.5));
+    QPen dashed(StrawDark, 1.0, Qt::DashLine, Qt::FlatCap);
+    dashed.setDashPattern({1.5, 1.5});
+    p.setPen(dashed);
+    p.drawLine(QPointF(11.5, 4.0), QPointF(11.5, 15.0));
+    QPainterPath curve;
+    curve.moveTo(5, 14);
+    curve.cubicTo(8, 6, 11, 5, 16.5, 4.5);
+    p.setPen(QPen(Palette::Grass, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Palette::GrassDark);
+    p.drawEllipse(QPointF(11.5, 5.6), 1.6, 1.6);
+}
+
 } // namespace
 
 QImage drawGlyph(const QString& name)
@@ -155,7 +179,7 @@ QImage drawGlyph(const QString& name)
         {QStringLiteral("new"), drawNew},       {QStringLiteral("open"), drawOpen},
         {QStringLiteral("save"), drawSave},     {QStringLiteral("preview"), drawPreview},
         {QStringLiteral("print"), drawPrint},   {QStringLiteral("support"), drawSupport},
-        {QStringLiteral("manual"), drawManual},
+        {QStringLiteral("manual"), drawManual}, {QStringLiteral("explore"), drawExplore},
     };
     QImage image(20, 20, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -4,5 +4,5 @@
 #include <QImage>
 #include <QString>
 
-// name: new, open, save, preview, print, support or manual.
+// name: new, open, save, preview, print, support, manual or explore.
 QImage drawGlyph(const QString& name);

@@ -1,11 +1,15 @@
 #include "CalcCommand.h"
 
+#include "CommandScenario.h"
+#include "CsvTables.h"
 #include "ResultJson.h"
 #include "Scenario.h"
 #include "ScenarioErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -41,6 +45,11 @@ int finished(int status, std::FILE* out, std::FILE* messages)
 
 int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)
 {
+    if (std::find(files.begin(), files.end(), "--csv") != files.end()) {
+        std::vector<std::string> rest;
+        std::copy_if(files.begin(), files.end(), std::back_inserter(rest), [](const std::string& a) { return a != "--csv"; });
+        return RunCalcCsv(rest, out, messages);
+    }
     if (files.empty()) {
         TScenario scenario = TScenario::StartUp();
         printTo(out, ResultJson(scenario.LastResults, scenario.LastError) + "\n");
@@ -82,4 +91,19 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
     if (array || status != ExitUnreadable)
         printTo(out, "\n");
     return finished(status, out, messages);
+}
+
+int RunCalcCsv(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)
+{
+    if (files.size() > 1) {
+        PrintTo(messages, "usage: morvane --calc --csv [FILE.mvz]\n");
+        return ExitUsage;
+    }
+    TCommandScenario loaded = LoadCommandScenario(files.empty() ? std::string() : files.front(), messages);
+    if (loaded.Status == ExitUnreadable)
+        return FinishedCommand(ExitUnreadable, out, messages);
+    // As --calc: the results as far as they belong to the inputs, none when those could not be read.
+    static const TMvUitvoer none;
+    PrintTo(out, SummaryCsv(loaded.Scenario.ResultsCurrent() ? loaded.Scenario.LastResults : none));
+    return FinishedCommand(loaded.Error ? ExitSimulationError : ExitOk, out, messages);
 }

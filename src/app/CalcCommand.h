@@ -13,5 +13,8 @@ enum TExitStatus { ExitOk = 0, ExitSimulationError = 1, ExitUnreadable = 2, Exit
 
 // Without files: the start-up scenario. Each file is loaded into a document of its own as
 // File > Open does, so its JSON and messages do not depend on the files before it. Several
-// files give a JSON array. Returns the exit status.
+// files give a JSON array. "--csv" among the arguments prints the summary table as CSV
+// instead (RunCalcCsv). Returns the exit status.
 int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages);
+// morvane --calc --csv [FILE.mvz]: the summary table as CSV, with the statuses of --calc.
+int RunCalcCsv(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages);

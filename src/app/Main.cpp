@@ -1,8 +1,9 @@
-// morvane: the command a user runs. The calculation (--calc) runs here on the scenario
-// document alone, without starting Qt; the windows and the report are the desktop program's,
-// which this command becomes.
+// morvane: the command a user runs. The calculation (--calc) and the exploring of a lever
+// (--sweep, --seek) run here on the scenario document alone, without starting Qt; the windows
+// and the report are the desktop program's, which this command becomes.
 
 #include "CalcCommand.h"
+#include "ExploreCommands.h"
 #include "Launcher.h"
 
 #include <cerrno>
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--calc") == 0)
         return RunCalc(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+    if (argc > 1 && std::strcmp(argv[1], "--sweep") == 0)
+        return RunSweep(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+    if (argc > 1 && std::strcmp(argv[1], "--seek") == 0)
+        return RunSeek(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
 
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);

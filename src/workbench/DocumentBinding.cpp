@@ -88,6 +88,17 @@ void TFrmHoofdFormulier::edit(Edit&& change)
         Dialogs::showError(*error, this);
 }
 
+void TFrmHoofdFormulier::UseAsAlternative1(int kind, const QString& value)
+{
+    // As the user would: the Output sheet, the kind chosen, the value typed.
+    if (TabMorvane->currentIndex() != 4)
+        TabMorvane->setCurrentIndex(4);
+    edit([&] { scenario_.PickItem(TListId::CbxAlt1, kind); });
+    edit([&] { scenario_.SetText(TNumberId::SpeAlt1, value.toStdString()); });
+    raise();
+    activateWindow();
+}
+
 void TFrmHoofdFormulier::ConnectControls()
 {
     for (int i = 0; i < NumberFieldCount; ++i) {
@@ -142,6 +153,7 @@ void TFrmHoofdFormulier::ShowDocument()
     }
     showResults();
     --showing_;
+    emit documentShown();
 }
 
 void TFrmHoofdFormulier::showInputs()

@@ -21,6 +21,7 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
+class TFrmExplore;
 class TFrmHandleiding;
 class TFrmInfotxt;
 class TNxFilehistMenu;
@@ -66,6 +67,9 @@ public:
     void SetHelpWindows(TFrmInfotxt* productSupport, TFrmHandleiding* manual);
     void FormActivate();
     void ChkProduktOndersteuningClick(bool checked);
+    // The Explore window and the tables as CSV files (ExploreAndExport.cpp).
+    void MitExploreClick();
+    void MitExportTablesClick();
     TNxInfoBox* DlgNxInfoBox = nullptr;
 
     // ---- Scenario files (ScenarioFiles.cpp) ----------------------------------------------
@@ -86,6 +90,11 @@ public:
     void PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNumber);
     TNxPreview& PrintPreview();
     QPrinter& ReportPrinter();
+
+signals:
+    // The document was shown again (after an edit, a new scenario, a file): a window that
+    // follows the inputs looks again.
+    void documentShown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -156,6 +165,10 @@ private:
     TNxPreview* PnxPrintPreview = nullptr;
     TFrmInfotxt* FrmInfotxt = nullptr;
     TFrmHandleiding* FrmHandleiding = nullptr;
+    TFrmExplore* FrmExplore = nullptr;  // created when first asked for
+    // "Use as Alternative 1" of the Explore window: the kind chosen and the value typed on the
+    // Output sheet, as the user would.
+    void UseAsAlternative1(int kind, const QString& value);
     QString shownFileName_;
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;

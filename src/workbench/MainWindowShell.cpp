@@ -195,11 +195,17 @@ void TFrmHoofdFormulier::CreateMenus()
          &TFrmHoofdFormulier::MitAfdrukvoorbeeldClick);
     item(MitBestand, QStringLiteral("&Print..."), QStringLiteral("Inhoud van het bestand afdrukken"),
          &TFrmHoofdFormulier::MitAfdrukkenClick, QKeySequence(Qt::CTRL | Qt::Key_P));
+    item(MitBestand, QStringLiteral("&Export tables..."), QStringLiteral("Uitvoertabellen als CSV-bestanden opslaan"),
+         &TFrmHoofdFormulier::MitExportTablesClick)
+        ->setObjectName(QStringLiteral("MitExportTables"));
     MitBestand->addSeparator();
     item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"), &TFrmHoofdFormulier::MitAfsluitenClick);
 
     MitOpties = menuBar()->addMenu(QStringLiteral("&Options"));
     item(MitOpties, QStringLiteral("&Checking version"), QString(), &TFrmHoofdFormulier::VersieControle1Click);
+    item(MitOpties, QStringLiteral("&Explore..."), QStringLiteral("Een invoer over een bereik doorrekenen en een doel zoeken"),
+         &TFrmHoofdFormulier::MitExploreClick)
+        ->setObjectName(QStringLiteral("MitExplore"));
 
     MitHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     MitHelp->menuAction()->setStatusTip(QStringLiteral("Toegang online help"));
@@ -237,6 +243,8 @@ void TFrmHoofdFormulier::CreateSpeedBar()
         {192, "BtnProduktOndersteuning", ":/icons/support.png", "Produktondersteuning",
          &TFrmHoofdFormulier::MitProduktondersteuningClick},
         {217, "BtnHandleiding", ":/icons/manual.png", "Handleiding", &TFrmHoofdFormulier::MitHandleidingClick},
+        {248, "BtnExplore", ":/icons/explore.png", "Verkennen|Een invoer over een bereik doorrekenen",
+         &TFrmHoofdFormulier::MitExploreClick},
     };
     for (const auto& b : buttons) {
         auto* button = new QToolButton(PnlSpeedbar);

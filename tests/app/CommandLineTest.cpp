@@ -97,6 +97,47 @@ TEST_F(CommandLine, CalcStartsNothingOfQt)
     EXPECT_FALSE(QFile::exists(path("no-home")));
 }
 
+// The modes that explore a lever run in morvane itself, without Qt, like --calc.
+TEST_F(CommandLine, SweepSeekAndCsvRunWithoutQt)
+{
+    const auto runWithoutQt = [this](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        environment.insert(QStringLiteral("HOME"), path("no-home"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(MORVANE_BINARY), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return Finished{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    };
+    const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));
+
+    Finished run = runWithoutQt({"--sweep", "1", "1", "3", "5", standard});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 7);  // header, five points, the last line's end
+    EXPECT_TRUE(lines[0].startsWith("Lever: Paddock size (ha),Number of grazing days (days),Paddock size (ha),"));
+    EXPECT_TRUE(lines[0].endsWith(",Error"));
+    EXPECT_TRUE(lines[1].startsWith("1.0,")) << lines[1].toStdString();
+
+    run = runWithoutQt({"--seek", "Intake DM concentrate", "Average milkyield", "28"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("Intake DM concentrate (kg dm/cow/day),Average milkyield (kg FPCM/cow/day)\n"));
+    run = runWithoutQt({"--seek", "1", "4", "5000"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("is out of reach")) << run.err.toStdString();
+
+    run = runWithoutQt({"--calc", "--csv"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2\n"));
+
+    run = runWithoutQt({"--sweep", "1", "1", "3"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_TRUE(run.err.startsWith("usage: morvane --sweep KIND FROM TO POINTS [FILE.mvz]\n")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("no-home")));
+}
+
 TEST_F(CommandLine, CalcLoadsEachFileAsTheOpenCommandDoes)
 {
     const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));

@@ -1,0 +1,47 @@
+#include "CommandScenario.h"
+
+#include "ScenarioErrors.h"
+
+#include <cerrno>
+#include <cstring>
+
+void PrintTo(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int FinishedCommand(int status, std::FILE* out, std::FILE* messages)
+{
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        const int error = errno;
+        PrintTo(messages, std::string("morvane: cannot write the results: ") + std::strerror(error) + "\n");
+        return ExitUnwritable;
+    }
+    return status;
+}
+
+TCommandScenario LoadCommandScenario(const std::string& file, std::FILE* messages)
+{
+    TCommandScenario loaded;
+    if (file.empty())
+        loaded.Scenario = TScenario::StartUp();
+    loaded.Scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
+    if (file.empty()) {
+        loaded.Error = loaded.Scenario.LastError;
+        return loaded;
+    }
+    try {
+        loaded.Scenario.LoadScenario(file);
+        loaded.Error = loaded.Scenario.LastError;
+    } catch (const EScenarioFileError& error) {
+        PrintTo(messages, std::string(error.what()) + "\n");
+        loaded.Status = ExitUnreadable;
+        loaded.Error = error.what();
+    } catch (const std::exception& error) {
+        // Read, but its inputs cannot be calculated.
+        PrintTo(messages, std::string(error.what()) + "\n");
+        loaded.Status = ExitSimulationError;
+        loaded.Error = error.what();
+    }
+    return loaded;
+}

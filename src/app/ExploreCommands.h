@@ -1,0 +1,21 @@
+#pragma once
+// morvane --sweep and --seek: a lever of the scenario explored from the command line, on the
+// scenario document alone (no Qt), with the exit statuses of --calc.
+//   --sweep KIND FROM TO POINTS [FILE.mvz]  the sweep table as CSV; status 1 when a point raised
+//                                           an error (its row holds the message)
+//   --seek KIND ROW TARGET [FILE.mvz]       the value found and its outcome as CSV; status 1
+//                                           with the message when the target is out of reach
+// KIND is the item index 0..6 of the alternative lists or the item's text; ROW a summary row
+// by its number or its label. A wrong argument is status 3 with the usage text.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+int RunSweep(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* messages);
+int RunSeek(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* messages);
+
+// The arguments' meaning; nothing for a text that names none.
+std::optional<int> KindArgument(const std::string& text);
+std::optional<int> OutcomeRowArgument(const std::string& text);

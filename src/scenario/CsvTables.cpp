@@ -1,0 +1,112 @@
+#include "CsvTables.h"
+
+#include "ResultTexts.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool endsWithCsv(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string suffix = path.substr(path.size() - 4);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+    return suffix == ".csv";
+}
+
+} // namespace
+
+std::string CsvField(std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string CsvLine(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += CsvField(fields[i]);
+    }
+    return line + '\n';
+}
+
+std::string SummaryCsv(const TMvUitvoer& results)
+{
+    std::vector<std::string> header = {"Quantity", "Unit"};
+    for (int column = 2; column < SummaryColumns; ++column)
+        header.push_back(trimmed(SummaryHeader(column)));
+    std::string csv = CsvLine(header);
+    for (int row = 1; row < SummaryRows; ++row) {
+        if (SummaryLabel(row).empty())
+            continue;
+        std::vector<std::string> line = {trimmed(SummaryLabel(row)), SummaryUnit(row)};
+        for (int column = 2; column < SummaryColumns; ++column)
+            line.push_back(IsSummaryHeading(row) ? std::string() : results.arsam[column][row]);
+        csv += CsvLine(line);
+    }
+    return csv;
+}
+
+std::string DetailCsv(const TMvUitvoer& results, int situation)
+{
+    std::vector<std::string> header = {"Day"};
+    for (const TDetailColumn& column : DetailColumns)
+        header.push_back(std::string(column.Head0) + " " + column.Head1 + " " + column.Head2);
+    std::string csv = CsvLine(header);
+    for (int halfDay = 0; halfDay <= MaxHalfDay; ++halfDay) {
+        std::vector<std::string> line = {HalfDayLabel(halfDay)};
+        for (const TDetailColumn& column : DetailColumns)
+            line.push_back((results.*column.Texts)[situation][halfDay]);
+        csv += CsvLine(line);
+    }
+    return csv;
+}
+
+std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points)
+{
+    // The lever's column apart from its own summary row, which shows the value used.
+    std::vector<std::string> header = {"Lever: " + LeverTitle(kind)};
+    for (int row : OutcomeRows())
+        header.push_back(OutcomeTitle(row));
+    header.push_back("Error");
+    std::string csv = CsvLine(header);
+    for (const TLeverPoint& point : points) {
+        std::vector<std::string> line = {point.LeverText};
+        for (int row : OutcomeRows())
+            line.push_back(point.Error ? std::string() : point.Column[static_cast<std::size_t>(row)]);
+        line.push_back(point.Error.value_or(std::string()));
+        csv += CsvLine(line);
+    }
+    return csv;
+}
+
+std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results, const std::string& summaryPath)
+{
+    const std::string stem = endsWithCsv(summaryPath) ? summaryPath.substr(0, summaryPath.size() - 4) : summaryPath;
+    return {
+        {summaryPath, SummaryCsv(results)},
+        {stem + "-reference.csv", DetailCsv(results, 0)},
+        {stem + "-alternative-1.csv", DetailCsv(results, 1)},
+        {stem + "-alternative-1+2.csv", DetailCsv(results, 2)},
+    };
+}

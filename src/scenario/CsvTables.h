@@ -1,0 +1,29 @@
+#pragma once
+// The result tables as CSV texts to take away: UTF-8, a header row with the units, a field in
+// double quotes only where it holds a comma, a quote or a line break (RFC 4180), lines ending
+// in a line feed. Every text is the one the screen shows, without the blanks that only indent
+// it there; numbers keep their point.
+
+#include "LeverSweep.h"
+#include "Records.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+std::string CsvField(std::string_view text);
+std::string CsvLine(const std::vector<std::string>& fields);
+
+// The summary table: "Quantity", "Unit" and the three situations; a section heading is a line
+// of its own, the blank rows are left out.
+std::string SummaryCsv(const TMvUitvoer& results);
+// The detail table of a situation (0..2): the day and the eleven columns with their units.
+std::string DetailCsv(const TMvUitvoer& results, int situation);
+// A sweep: the lever ("Lever: " and its title), every outcome row and the error of a point
+// that raised one.
+std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points);
+
+// File > Export tables: the summary under the name given, the detail tables beside it with
+// "-reference", "-alternative-1" and "-alternative-1+2" after its name. In writing order.
+std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results, const std::string& summaryPath);

@@ -1,0 +1,203 @@
+#include "LeverSweep.h"
+
+#include "Arith.h"
+#include "FarmModel.h"
+#include "Helpers.h"
+#include "Scenario.h"
+
+#include <algorithm>
+#include <thread>
+#include <unordered_set>
+
+namespace {
+
+std::string withoutIndent(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+// What Alternative 1's value reads as in the calculation: nothing typed leaves it 0.
+float alternativeValue(const TNumberField& field)
+{
+    return field.IsEmpty() ? 0.0f : Sgl(field.Value());
+}
+
+} // namespace
+
+const std::vector<int>& OutcomeRows()
+{
+    static const std::vector<int> rows = [] {
+        std::vector<int> numeric;
+        for (int row = 1; row < SummaryRows; ++row)
+            if (!IsSummaryHeading(row))
+                numeric.push_back(row);
+        return numeric;
+    }();
+    return rows;
+}
+
+bool IsOutcomeRow(int row)
+{
+    return row >= 1 && row < SummaryRows && !IsSummaryHeading(row);
+}
+
+std::string OutcomeLabel(int row)
+{
+    return withoutIndent(SummaryLabel(row));
+}
+
+std::string OutcomeTitle(int row)
+{
+    return OutcomeLabel(row) + " " + SummaryUnit(row);
+}
+
+std::string LeverTitle(int kind)
+{
+    if (kind < 0 || kind >= AlternativeKindCount)
+        return {};
+    return std::string(AlternativeKindTexts[static_cast<std::size_t>(kind)]) + " " + SummaryUnit(SummaryRowOfKind(kind));
+}
+
+std::optional<double> TLeverPoint::Outcome(int row) const
+{
+    if (Error || !IsOutcomeRow(row))
+        return std::nullopt;
+    return TextToNumber(Column[static_cast<std::size_t>(row)]);
+}
+
+TLeverSweep::TLeverSweep(const TScenario& scenario, int kind) : kind_(kind)
+{
+    if (kind < 0 || kind >= AlternativeKindCount)
+        throw Exception("Unknown alternative kind " + std::to_string(kind));
+    // A copy that speaks to nobody: only a reading error, shown as a warning, matters here.
+    TScenario document = scenario;
+    std::optional<std::string> warning;
+    document.OnMessage = [&warning](TMessageKind messageKind, const std::string& text) {
+        if (messageKind == TMessageKind::Warning)
+            warning = text;
+    };
+    const auto requireCurrent = [&] {
+        if (!document.ResultsCurrent())
+            throw Exception(warning.value_or("The inputs cannot be read"));
+    };
+    // The Output sheet turned to: the results belong to the inputs, the alternative fields
+    // show the values used.
+    document.RefreshResults(TRefreshSender::Sheet);
+    requireCurrent();
+    if (document.List(TListId::CbxAlt1).Index == kind && !document.Number(TNumberId::SpeAlt1).IsEmpty())
+        alternative1_ = document.Number(TNumberId::SpeAlt1).Value();
+    // The kind chosen for Alternative 1 (also when it is the one chosen): both fields set up
+    // for it at the reference value, Alternative 2 following Alternative 1; then the results
+    // follow as after any edit on the Output sheet.
+    document.PickItem(TListId::CbxAlt1, kind);
+    const std::optional<TRefreshSender> request = document.TakeRefreshRequest();
+    if (request || !document.ResultsCurrent())
+        document.RefreshResults(request.value_or(TRefreshSender::ValueField));
+    requireCurrent();
+
+    field_ = document.Number(TNumberId::SpeAlt1);
+    field_.Text.clear();
+    base_ = document.LastInput;
+    for (int row = 1; row < SummaryRows; ++row)
+        referenceColumn_[static_cast<std::size_t>(row)] = document.LastResults.arsam[2][row];
+    referenceError_ = document.LastError;
+    referenceText_ = referenceColumn_[static_cast<std::size_t>(SummaryRowOfKind(kind))];
+    // The field reads the reference text as the user would see it typed.
+    TNumberField reference = field_;
+    reference.Text = referenceText_;
+    reference_ = reference.Value();
+}
+
+TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model) const
+{
+    TLeverPoint point;
+    point.LeverText = text;
+    TNumberField first = field_;
+    first.Text = text;
+    point.Lever = first.Value();
+    TMvInvoer input = base_;
+    TMvUitvoer results;
+    try {
+        input.Alternatives[1].Value = alternativeValue(first);
+        // Alternative 1+2 is no part of a point: Alternative 2 on a paddock of 0 ha leaves
+        // that situation empty at no cost. Alternative 1 does not depend on it, and on the
+        // Output sheet Alternative 1+2 would repeat Alternative 1 and its error.
+        input.Alternatives[2] = TAlternative{akPaddockSize, 0.0f};
+        model.Simulate(input, results);
+    } catch (const std::exception& error) {
+        point.Error = error.what();
+    }
+    for (int row = 1; row < SummaryRows; ++row)
+        point.Column[static_cast<std::size_t>(row)] = results.arsam[3][row];
+    return point;
+}
+
+void TLeverSweep::calculateAll(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> missing;
+    std::unordered_set<std::string> seen;
+    for (const std::string& text : texts)
+        if (!calculated_.count(text) && seen.insert(text).second)
+            missing.push_back(text);
+    // A long session of typed ranges keeps a bounded number of points.
+    if (calculated_.size() + missing.size() > 20000)
+        calculated_.clear();
+    // The points do not depend on each other and the model keeps no state between
+    // simulations: the processor's cores share a long sweep, each with a model of its own.
+    std::vector<TLeverPoint> points(missing.size());
+    const std::size_t workers =
+        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, missing.size() / 16 + 1});
+    const auto work = [&](std::size_t first) {
+        TBedrijf model;
+        for (std::size_t i = first; i < missing.size(); i += workers)
+            points[i] = calculate(missing[i], model);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t w = 1; w < workers; ++w)
+            helpers.emplace_back(work, w);
+        work(0);
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        calculated_.emplace(missing[i], std::move(points[i]));
+}
+
+TLeverPoint TLeverSweep::Typed(const std::string& text)
+{
+    calculateAll({text});
+    return calculated_.at(text);
+}
+
+TLeverPoint TLeverSweep::At(double value)
+{
+    return Typed(field_.TextOf(value).value_or(std::string()));
+}
+
+std::vector<TLeverPoint> TLeverSweep::AtEach(const std::vector<double>& values)
+{
+    std::vector<std::string> texts;
+    for (double value : values)
+        texts.push_back(field_.TextOf(value).value_or(std::string()));
+    calculateAll(texts);
+    std::vector<TLeverPoint> points;
+    for (const std::string& text : texts)
+        points.push_back(calculated_.at(text));
+    return points;
+}
+
+std::vector<double> TLeverSweep::Values(double from, double to, int points)
+{
+    if (points < 1 || points > MaxSweepPoints)
+        throw Exception("The number of points is 1 to " + std::to_string(MaxSweepPoints));
+    std::vector<double> values;
+    values.reserve(static_cast<std::size_t>(points));
+    for (int i = 0; i < points; ++i)
+        values.push_back(i == points - 1 && points > 1 ? to : from + (to - from) * i / std::max(points - 1, 1));
+    return values;
+}
+
+std::vector<TLeverPoint> TLeverSweep::Sweep(double from, double to, int points)
+{
+    return AtEach(Values(from, to, points));
+}

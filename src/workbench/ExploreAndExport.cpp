@@ -1,0 +1,41 @@
+// The main window's Explore window and its tables taken away as CSV files.
+
+#include "MainWindow.h"
+
+#include "BusyCursor.h"
+#include "ExploreWindow.h"
+#include "TableExport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+
+void TFrmHoofdFormulier::MitExploreClick()
+{
+    if (!FrmExplore) {
+        FrmExplore = new TFrmExplore(scenario_, this);
+        connect(FrmExplore, &TFrmExplore::useAsAlternative1, this,
+                [this](int kind, const QString& value) { guarded([&] { UseAsAlternative1(kind, value); }); });
+        // The window follows the inputs: each time the main window shows its document.
+        connect(this, &TFrmHoofdFormulier::documentShown, FrmExplore, &TFrmExplore::Follow);
+    }
+    FrmExplore->show();
+    FrmExplore->raise();
+    FrmExplore->activateWindow();
+}
+
+void TFrmHoofdFormulier::MitExportTablesClick()
+{
+    if (!commitFocusedField())
+        return;
+    // What is written was calculated from the inputs as they are now, as the report's pages are.
+    if (!scenario_.ResultsCurrent())
+        scenario_.Calculate();
+    // Beside the scenario file, under its name.
+    const QFileInfo scenarioFile(FileName());
+    const QString proposed = FileName().isEmpty()
+                                 ? QString()
+                                 : scenarioFile.dir().filePath(scenarioFile.completeBaseName() + QStringLiteral(".csv"));
+    ExportTables(this, scenario_.LastResults, proposed);
+    ShowDocument();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// TFrmExplore: the Explore window, a view of one scenario document. It sweeps a lever (one of
+// the alternative kinds) over a range, draws up to three outcome rows against it above a table
+// of every outcome row per point, seeks the value of the lever that gives an outcome, and
+// saves its table. The sweeping and seeking are the document's (TLeverSweep, SeekGoal); the
+// window follows the document's inputs while it is shown.
+
+#include "GoalSeek.h"
+#include "LeverSweep.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class TScenario;
+class TSweepChart;
+class TSweepTableModel;
+
+class TFrmExplore : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window keeps a reference to the scenario, which must outlive it.
+    explicit TFrmExplore(const TScenario& scenario, QWidget* parent = nullptr);
+    ~TFrmExplore() override;
+
+public slots:
+    // Looks at the scenario's inputs again: when they changed since the last sweep (and the
+    // window is shown), sweeps them.
+    void Follow();
+
+signals:
+    // "Use as Alternative 1": the kind and the value's text for the Output sheet.
+    void useAsAlternative1(int kind, const QString& value);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    // A lever for the kind chosen; the range put back to its limits when asked.
+    void newLever(bool resetRange);
+    void sweep();
+    void seek();
+    void showSeek();
+    void clearSeek();
+    std::vector<int> outcomeRows() const;
+    void showPoint(int index);
+    void exportTable();
+
+    const TScenario& scenario_;
+    std::optional<TLeverSweep> lever_;
+    std::optional<unsigned long long> revision_;  // of the scenario swept
+    std::optional<TGoalSeek> seek_;
+    std::optional<std::pair<int, double>> seekRequest_;  // row and target
+    QTimer sweepTimer_;
+
+    QComboBox* CbxLever = nullptr;
+    QDoubleSpinBox* SpeFrom = nullptr;
+    QDoubleSpinBox* SpeTo = nullptr;
+    QSpinBox* SpePoints = nullptr;
+    QComboBox* CbxOutcome[3] = {};
+    QLabel* LblStatus = nullptr;
+    TSweepChart* ChtSweep = nullptr;
+    QTableView* GrdSweep = nullptr;
+    TSweepTableModel* table_ = nullptr;
+    QLabel* LblPoint = nullptr;
+    QComboBox* CbxGoalRow = nullptr;
+    QLineEdit* EdtGoalTarget = nullptr;
+    QPushButton* BtnSeek = nullptr;
+    QPushButton* BtnUseAsAlt1 = nullptr;
+    QLabel* LblGoal = nullptr;
+    QPushButton* BtnExport = nullptr;
+    QPushButton* BtnClose = nullptr;
+};

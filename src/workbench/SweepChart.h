@@ -1,0 +1,42 @@
+#pragma once
+// TSweepChart: up to three outcome rows of a sweep drawn against the lever, one vertical axis
+// per unit, with vertical lines at the lever's reference value, at Alternative 1's value and
+// at a value found by goal seeking. A point whose calculation raised an error is a gap.
+
+#include "LeverSweep.h"
+
+#include <QChartView>
+
+#include <optional>
+#include <vector>
+
+class QLineSeries;
+
+class TSweepChart : public QChartView {
+    Q_OBJECT
+
+public:
+    explicit TSweepChart(QWidget* parent = nullptr);
+
+    struct TMarkers {
+        std::optional<double> Reference;
+        std::optional<double> Alternative1;
+        std::optional<double> Found;
+    };
+    void Draw(int kind, const std::vector<TLeverPoint>& points, const std::vector<int>& rows, const TMarkers& markers);
+
+    // The curves of an outcome row (one series per stretch without a gap).
+    QList<QLineSeries*> Curves(int row) const;
+    // The vertical line of a marker: "Reference", "Alternative 1" or "Found"; nullptr when not drawn.
+    QLineSeries* Marker(const QString& name) const;
+
+signals:
+    // The point nearest to where the mouse is on a curve; -1 when it left the curves.
+    void pointHovered(int index);
+
+private:
+    void clear();
+    int nearestPoint(double lever) const;
+
+    std::vector<double> levers_;  // of the points drawn
+};

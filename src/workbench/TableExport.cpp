@@ -1,0 +1,42 @@
+#include "TableExport.h"
+
+#include "BusyCursor.h"
+#include "CsvTables.h"
+#include "DialogSeam.h"
+#include "SafeFile.h"
+
+#include <QFile>
+
+QString AskCsvFileName(QWidget* parent, const QString& title, const QString& proposed)
+{
+    Dialogs::FileRequest request;
+    request.save = true;
+    request.title = title;
+    request.filter = QStringLiteral("CSV-bestand (*.csv)");
+    request.defaultSuffix = QStringLiteral("csv");
+    request.fileName = proposed;
+    return Dialogs::seam().fileName(parent, request);
+}
+
+bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& csv)
+{
+    try {
+        TBusyCursor busy;
+        WriteFileSafely(QFile::encodeName(fileName).toStdString(), csv);
+    } catch (const std::exception&) {
+        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), parent);
+        return false;
+    }
+    return true;
+}
+
+bool ExportTables(QWidget* parent, const TMvUitvoer& results, const QString& proposed)
+{
+    const QString summary = AskCsvFileName(parent, QStringLiteral("Tabellen exporteren"), proposed);
+    if (summary.isEmpty())
+        return false;
+    for (const auto& [path, csv] : ExportedTables(results, QFile::encodeName(summary).toStdString()))
+        if (!WriteCsvFile(parent, QFile::decodeName(QByteArray::fromStdString(path)), csv))
+            return false;
+    return true;
+}

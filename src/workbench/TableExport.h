@@ -1,0 +1,20 @@
+#pragma once
+// Saving tables as CSV files from the windows: the name asked through the dialog seam, each
+// file written as a scenario file is (whole or not at all), a failure said as a scenario
+// file's is.
+
+#include "Records.h"
+
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+// Asks for a CSV file's name, proposing `proposed`; empty when cancelled.
+QString AskCsvFileName(QWidget* parent, const QString& title, const QString& proposed);
+// Writes one file; false after showing "Cannot create file <name>".
+bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& csv);
+// File > Export tables: the summary under the name asked for and the three detail tables
+// beside it. Stops at the first file that cannot be written. True when all were written.
+bool ExportTables(QWidget* parent, const TMvUitvoer& results, const QString& proposed);
