@@ -1,92 +1,120 @@
 #include "ResultJson.h"
 
-#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
-// Appends a text as a JSON string: quotes, backslashes and control characters escaped.
-void appendString(std::string& out, const std::string& text)
+// Bytes that must be escaped inside a JSON string.
+constexpr std::array<bool, 256> needsEscape = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 0x20; ++c)
+        table[static_cast<std::size_t>(c)] = true;
+    table['"'] = true;
+    table['\\'] = true;
+    return table;
+}();
+
+// Walks the JSON of a result record: fixed pieces through raw(), texts through text().
+// A batch prints thousands of these, so the output is sized once and written in place.
+template <typename Visitor>
+void visitJson(const TMvUitvoer& results, const std::optional<std::string>& error, Visitor& v)
 {
-    static const char hex[] = "0123456789abcdef";
-    out += '"';
-    // Result texts are numbers: most need no escape at all.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x20 && c != '"' && c != '\\';
-    });
-    if (plain) {
-        out += text;
-        out += '"';
-        return;
-    }
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && c != '"' && c != '\\') {
-            out += c;
-            continue;
+    v.raw("{\"error\":");
+    if (error)
+        v.text(*error);
+    else
+        v.raw("null");
+    v.raw(",\"arsam\":[");
+    for (int column = 2; column <= 4; ++column) {
+        v.raw(column > 2 ? ",[" : "[");
+        for (int row = 1; row <= 29; ++row) {
+            if (row > 1)
+                v.raw(",");
+            v.text(results.arsam[column][row]);
         }
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
-        }
+        v.raw("]");
     }
-    out += '"';
+    v.raw("]");
+    for (const TResultArray& array : ResultArrays) {
+        v.raw(",\"");
+        v.raw(array.Name);
+        v.raw("\":[");
+        for (int s = 0; s < SituationCount; ++s) {
+            v.raw(s > 0 ? ",[" : "[");
+            for (int h = 0; h <= MaxHalfDay; ++h) {
+                if (h > 0)
+                    v.raw(",");
+                v.text((results.*array.Texts)[s][h]);
+            }
+            v.raw("]");
+        }
+        v.raw("]");
+    }
+    v.raw("}");
 }
 
-template <typename Text>
-void appendList(std::string& out, int from, int to, Text text)
-{
-    out += '[';
-    for (int i = from; i <= to; ++i) {
-        if (i > from)
-            out += ',';
-        appendString(out, text(i));
+// The most a record's JSON can take: every text byte escaped as \u00XX.
+struct TSizeBound {
+    std::size_t bytes = 0;
+    void raw(std::string_view piece) { bytes += piece.size(); }
+    void text(const std::string& text) { bytes += 2 + 6 * text.size(); }
+};
+
+struct TJsonWriter {
+    char* at;
+    void raw(std::string_view piece)
+    {
+        std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
     }
-    out += ']';
+    void text(const std::string& text)
+    {
+        static const char hex[] = "0123456789abcdef";
+        *at++ = '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (!needsEscape[byte]) {
+                *at++ = c;
+                continue;
+            }
+            switch (c) {
+            case '"': raw("\\\""); break;
+            case '\\': raw("\\\\"); break;
+            case '\n': raw("\\n"); break;
+            case '\r': raw("\\r"); break;
+            case '\t': raw("\\t"); break;
+            default:
+                raw("\\u00");
+                *at++ = hex[byte >> 4];
+                *at++ = hex[byte & 0xF];
+            }
+        }
+        *at++ = '"';
+    }
+};
+
+template <typename Visit>
+std::string written(Visit visit)
+{
+    TSizeBound bound;
+    visit(bound);
+    std::string out(bound.bytes, '\0');
+    TJsonWriter writer{out.data()};
+    visit(writer);
+    out.resize(static_cast<std::size_t>(writer.at - out.data()));
+    return out;
 }
 
 } // namespace
 
 std::string JsonString(const std::string& text)
 {
-    std::string out;
-    appendString(out, text);
-    return out;
+    return written([&](auto& v) { v.text(text); });
 }
 
 std::string ResultJson(const TMvUitvoer& results, const std::optional<std::string>& error)
 {
-    std::string out;
-    out.reserve(24 * 1024);
-    out += "{\"error\":";
-    if (error)
-        appendString(out, *error);
-    else
-        out += "null";
-    out += ",\"arsam\":[";
-    for (int column = 2; column <= 4; ++column) {
-        if (column > 2)
-            out += ',';
-        appendList(out, 1, 29, [&](int row) -> const std::string& { return results.arsam[column][row]; });
-    }
-    out += ']';
-    for (const TResultArray& array : ResultArrays) {
-        out += ",\"";
-        out += array.Name;
-        out += "\":[";
-        for (int s = 0; s < SituationCount; ++s) {
-            if (s > 0)
-                out += ',';
-            appendList(out, 0, MaxHalfDay, [&](int h) -> const std::string& { return (results.*array.Texts)[s][h]; });
-        }
-        out += ']';
-    }
-    out += '}';
-    return out;
+    return written([&](auto& v) { visitJson(results, error, v); });
 }

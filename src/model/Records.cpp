@@ -20,6 +20,17 @@ const std::array<TResultArray, 11> ResultArrays = {{
     {"arFpcm", &TMvUitvoer::arFpcm},
 }};
 
+void ClearResults(TMvUitvoer& results)
+{
+    for (const TResultArray& array : ResultArrays)
+        for (int s = 0; s < SituationCount; ++s)
+            for (int h = 0; h <= MaxHalfDay; ++h)
+                (results.*array.Texts)[s][h].clear();
+    for (int column = 2; column <= 4; ++column)
+        for (int row = 1; row <= 30; ++row)
+            results.arsam[column][row].clear();
+}
+
 namespace {
 
 TMessageHandler& messageHandler()

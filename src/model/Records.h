@@ -132,6 +132,9 @@ struct TResultArray {
 };
 extern const std::array<TResultArray, 11> ResultArrays;
 
+// Every text of the record empty again, as a new record has them, keeping the strings' storage.
+void ClearResults(TMvUitvoer& results);
+
 // Message boxes of the conversions below go through this handler (an error box with OK);
 // the model itself knows no toolkit.
 using TMessageHandler = std::function<void(const std::string& message)>;

@@ -92,16 +92,16 @@ bool TScenario::Calculate()
 {
     TOperation operation(*this);
     const TMvInvoer input = ReadInput();
-    TMvUitvoer result;
     LastError.reset();
+    // Into the record in place: a batch calculates thousands, and a new record is 2,000 strings.
+    ClearResults(LastResults);
     try {
-        Bedrijf.Simulate(input, result);
+        Bedrijf.Simulate(input, LastResults);
     } catch (const std::exception& error) {
         LastError = error.what();
         report(TMessageKind::Error, *LastError);
     }
     LastInput = input;
-    LastResults = std::move(result);
     calculatedRevision_ = revision_;
     return true;
 }

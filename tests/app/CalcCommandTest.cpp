@@ -5,6 +5,7 @@
 #include "GoldenData.h"
 #include "MiniJson.h"
 #include "Scenario.h"
+#include "ResultJson.h"
 #include "ScenarioCodec.h"
 
 #include <gtest/gtest.h>
@@ -178,3 +179,25 @@ TEST_F(CalcCommand, ResultsThatCannotBeWrittenAreStatusFour)
 }
 
 } // namespace
+
+// Messages may hold any byte a file name or a platform text brings.
+TEST(ResultJsonText, EscapesWhatJsonCannotHoldAndKeepsTheRest)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\"\""},
+        {"1300.0", "\"1300.0\""},
+        {"say \"no\"", "\"say \\\"no\\\"\""},
+        {"C:\\farm", "\"C:\\\\farm\""},
+        {"a\nb\r\tc", "\"a\\nb\\r\\tc\""},
+        {std::string("\x01\x1f", 2) + std::string(1, '\0'), "\"\\u0001\\u001f\\u0000\""},
+        {"weiß \x7f", "\"weiß \x7f\""},
+    };
+    for (const auto& [text, json] : cases)
+        EXPECT_EQ(JsonString(text), json) << text;
+    TMvUitvoer results;
+    results.arsam[3][2] = "x\"y";
+    const JsonValue printed = ParseJson(ResultJson(results, std::string("it's \\ \"odd\"\n")));
+    EXPECT_EQ(printed["error"].string, "it's \\ \"odd\"\n");
+    EXPECT_EQ(printed["arsam"][1][1].string, "x\"y");
+    EXPECT_EQ(printed["arFpcm"][2][60].string, "");
+}

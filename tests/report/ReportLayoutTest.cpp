@@ -311,8 +311,9 @@ TEST(ReportInputPage, FeedHeadingsInBoldTenWithoutOverlap)
         SCOPED_TRACE(headings[i].text.toStdString());
         EXPECT_TRUE(headings[i].font.bold());
         EXPECT_EQ(headings[i].font.pixelSize(), 200);  // 10 points at 1440 pixels per inch
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(headings[i].left, page.RightOf(headings[i - 1]));
+        }
     }
 }
 
