@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TFrmHoofdFormulier window;
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    // exit, not quit: quit would close the window, which asks whether to save.
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return QApplication::exec();
 }
