@@ -7,20 +7,13 @@
 #include "ScenarioErrors.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iterator>
 
 namespace {
 
-void printTo(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 void routeMessages(TScenario& scenario, std::FILE* messages)
 {
-    scenario.OnMessage = [messages](TMessageKind, const std::string& text) { printTo(messages, text + "\n"); };
+    scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
 }
 
 // The results as far as they belong to the file's inputs: none when those could not be read.
@@ -28,17 +21,6 @@ std::string resultsOf(const TScenario& scenario, const std::optional<std::string
 {
     static const TMvUitvoer none;
     return ResultJson(scenario.ResultsCurrent() ? scenario.LastResults : none, error);
-}
-
-// The exit status once everything is printed: standard output must have taken it all.
-int finished(int status, std::FILE* out, std::FILE* messages)
-{
-    if (std::fflush(out) != 0 || std::ferror(out)) {
-        const int error = errno;
-        printTo(messages, std::string("morvane: cannot write the results: ") + std::strerror(error) + "\n");
-        return ExitUnwritable;
-    }
-    return status;
 }
 
 } // namespace
@@ -52,16 +34,16 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
     }
     if (files.empty()) {
         TScenario scenario = TScenario::StartUp();
-        printTo(out, ResultJson(scenario.LastResults, scenario.LastError) + "\n");
-        return finished(scenario.LastError ? ExitSimulationError : ExitOk, out, messages);
+        PrintTo(out, ResultJson(scenario.LastResults, scenario.LastError) + "\n");
+        return FinishedCommand(scenario.LastError ? ExitSimulationError : ExitOk, out, messages);
     }
     const bool array = files.size() > 1;
     int status = ExitOk;
     if (array)
-        printTo(out, "[");
+        PrintTo(out, "[");
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0)
-            printTo(out, ",\n");
+            PrintTo(out, ",\n");
         TScenario scenario;
         routeMessages(scenario, messages);
         std::string json;
@@ -71,26 +53,26 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
             if (scenario.LastError && status == ExitOk)
                 status = ExitSimulationError;
         } catch (const EScenarioFileError& error) {
-            printTo(messages, std::string(error.what()) + "\n");
+            PrintTo(messages, std::string(error.what()) + "\n");
             json = "null";
             status = ExitUnreadable;
         } catch (const std::exception& error) {
             // Read, but its inputs cannot be calculated: a calculation error like any other.
-            printTo(messages, std::string(error.what()) + "\n");
+            PrintTo(messages, std::string(error.what()) + "\n");
             json = resultsOf(scenario, std::string(error.what()));
             if (status == ExitOk)
                 status = ExitSimulationError;
         }
         // One file that cannot be read prints no JSON at all.
         if (array || status != ExitUnreadable)
-            printTo(out, json);
+            PrintTo(out, json);
         std::fflush(out);
     }
     if (array)
-        printTo(out, "]");
+        PrintTo(out, "]");
     if (array || status != ExitUnreadable)
-        printTo(out, "\n");
-    return finished(status, out, messages);
+        PrintTo(out, "\n");
+    return FinishedCommand(status, out, messages);
 }
 
 int RunCalcCsv(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)

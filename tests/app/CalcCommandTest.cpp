@@ -2,6 +2,7 @@
 // a process and without Qt.
 
 #include "CalcCommand.h"
+#include "CommandRun.h"
 #include "GoldenData.h"
 #include "MiniJson.h"
 #include "Scenario.h"
@@ -18,32 +19,11 @@
 
 namespace {
 
-struct TRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string contentsOf(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
+using TRun = TCommandRun;
 
 TRun calc(const std::vector<std::string>& files)
 {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    TRun run;
-    run.status = RunCalc(files, out, err);
-    run.out = contentsOf(out);
-    run.err = contentsOf(err);
-    return run;
+    return RunCommandMode(RunCalc, files);
 }
 
 class CalcCommand : public ::testing::Test {
@@ -175,7 +155,7 @@ TEST_F(CalcCommand, ResultsThatCannotBeWrittenAreStatusFour)
     std::FILE* err = std::tmpfile();
     EXPECT_EQ(RunCalc({TestDataPath("standard.mvz")}, full, err), ExitUnwritable);
     std::fclose(full);
-    EXPECT_EQ(contentsOf(err), "morvane: cannot write the results: No space left on device\n");
+    EXPECT_EQ(ContentsOf(err), "morvane: cannot write the results: No space left on device\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the exit status, without a process and without Qt.
 
 #include "CalcCommand.h"
+#include "CommandRun.h"
 #include "CsvTables.h"
 #include "ExploreCommands.h"
 #include "GoalSeek.h"
@@ -18,35 +19,13 @@
 
 namespace {
 
-using Arguments = std::vector<std::string>;
-using Command = int (*)(const Arguments&, std::FILE*, std::FILE*);
-
-struct TRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string contentsOf(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
+using Arguments = TCommandArguments;
+using Command = TCommandMode;
+using TRun = TCommandRun;
 
 TRun run(Command command, const Arguments& arguments)
 {
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    TRun result;
-    result.status = command(arguments, out, err);
-    result.out = contentsOf(out);
-    result.err = contentsOf(err);
-    return result;
+    return RunCommandMode(command, arguments);
 }
 
 class ExploreCommands : public ::testing::Test {
