@@ -44,11 +44,16 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0)
             PrintTo(out, ",\n");
-        TScenario scenario;
+        static const TScenario standards = [] {
+            TScenario document;
+            document.SetAllStandards();
+            return document;
+        }();
+        TScenario scenario = standards;
         routeMessages(scenario, messages);
         std::string json;
         try {
-            scenario.LoadScenario(files[i]);
+            scenario.LoadScenario(files[i], true);
             json = resultsOf(scenario, scenario.LastError);
             if (scenario.LastError && status == ExitOk)
                 status = ExitSimulationError;

@@ -144,6 +144,11 @@ public:
     // EScenarioFileError with the file's name in the message. A calculation that cannot read
     // the inputs read raises its own error; the file is then the current one.
     void LoadScenario(const std::string& path);
+    // Loading starts from the standard values. A batch that opens many files starts each from
+    // a copy of this document, which has them already, and loads with standardsInPlace: a
+    // copy with nothing changed since, so that applying them again would change nothing.
+    static const TScenario& Standards();
+    void LoadScenario(const std::string& path, bool standardsInPlace);
     // Replaces the inputs by those of a file's bytes and calculates. Raises the file's error;
     // the fields then keep the standard values and what was read before it.
     void LoadScenarioBytes(std::string_view bytes);
@@ -217,7 +222,7 @@ private:
     // Calculate with its reading error shown as a warning; false when it raised.
     bool calculateShowingErrors();
     // The two halves of loading: the items into the fields, then their calculation.
-    void readScenarioItems(std::string_view bytes);
+    void readScenarioItems(std::string_view bytes, bool standardsInPlace = false);
     void calculateLoaded();
     std::array<std::string, 30> referenceColumn() const;
 

@@ -193,9 +193,10 @@ private:
 
 } // namespace
 
-void TScenario::readScenarioItems(std::string_view bytes)
+void TScenario::readScenarioItems(std::string_view bytes, bool standardsInPlace)
 {
-    SetAllStandards();
+    if (!standardsInPlace)
+        SetAllStandards();
     TLoadingFlag loading(Loading);
     TScenarioFileSink sink(*this);
     try {
@@ -230,7 +231,22 @@ void TScenario::LoadScenarioBytes(std::string_view bytes)
     calculateLoaded();
 }
 
+const TScenario& TScenario::Standards()
+{
+    static const TScenario standards = [] {
+        TScenario document;
+        document.SetAllStandards();
+        return document;
+    }();
+    return standards;
+}
+
 void TScenario::LoadScenario(const std::string& path)
+{
+    LoadScenario(path, false);
+}
+
+void TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
 {
     std::string bytes;
     try {
@@ -240,7 +256,7 @@ void TScenario::LoadScenario(const std::string& path)
     }
     TOperation operation(*this);
     try {
-        readScenarioItems(bytes);
+        readScenarioItems(bytes, standardsInPlace);
     } catch (const EScenarioError& error) {
         if (!bytes.empty() && !BeginsAsScenarioFile(bytes))
             throw EScenarioFileError(path + " is not a Morvane scenario file (" + error.what() + ")");

@@ -4,6 +4,9 @@
 #include "FileBytes.h"
 #include "ScenarioCodec.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 std::string referenceBytes()
@@ -137,6 +140,76 @@ TEST_F(ScenarioFiles, AFailingCalculationOfAFileIsShownOnce)
         EXPECT_EQ(s.LastError.value_or(""), "Floating point division by zero");
         EXPECT_TRUE(s.ResultsCurrent());
     }
+}
+
+// A batch loads each file into a copy of the standard document instead of applying the
+// standard values anew: every file must load as into a new document, failures included.
+TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+                                         / ("morvane-standards-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    TScenario varied = TScenario::StartUp();
+    varied.SetText(SpePerceelOpp, "1.4");
+    varied.PickItem(CbxSysteem, 1);
+    varied.PickItem(CbxVorigGebruik, 1);
+    varied.PickItem(CbxAlt1, 0);
+    varied.PickItem(CbxAlt2, 5);
+    varied.SetText(SpeAlt2, "900");
+    TScenario dividing = TScenario::StartUp();
+    dividing.GrdSetEditText(GrdGras, 7, 2, "0");
+    ScenarioFile noDay = TScenario::StartUp().ToFile();
+    noDay.firstGrazingDay.clear();
+    const std::string reference = referenceBytes();
+    const std::pair<const char*, std::string> files[] = {
+        {"reference", reference},
+        {"varied", WriteScenario(varied.ToFile())},
+        {"division", WriteScenario(dividing.ToFile())},
+        {"no day", WriteScenario(noDay)},
+        {"truncated", reference.substr(0, 2200)},
+        {"no scenario", "notes\n"},
+    };
+    struct TOutcome {
+        TScenario document;
+        std::vector<std::string> messages;
+        std::string error;
+    };
+    const auto load = [](TScenario document, const std::string& path, bool standardsInPlace) {
+        TOutcome outcome{std::move(document), {}, {}};
+        outcome.document.OnMessage = [&outcome](TMessageKind, const std::string& text) { outcome.messages.push_back(text); };
+        try {
+            outcome.document.LoadScenario(path, standardsInPlace);
+        } catch (const std::exception& error) {
+            outcome.error = error.what();
+        }
+        outcome.document.OnMessage = nullptr;
+        return outcome;
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string path = (folder / "file.mvz").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        const TOutcome fresh = load(TScenario(), path, false);
+        const TOutcome batch = load(TScenario::Standards(), path, true);
+        EXPECT_EQ(batch.error, fresh.error);
+        EXPECT_EQ(batch.messages, fresh.messages);
+        const TScenario& a = batch.document;
+        const TScenario& b = fresh.document;
+        for (int id = 0; id < NumberFieldCount; ++id)
+            EXPECT_EQ(a.Number(TNumberId(id)), b.Number(TNumberId(id))) << "number field " << id;
+        for (int id = 0; id < ListFieldCount; ++id)
+            EXPECT_EQ(a.List(TListId(id)), b.List(TListId(id))) << "list " << id;
+        for (int id = 0; id < GridCount; ++id)
+            EXPECT_EQ(a.Grid(TGridId(id)), b.Grid(TGridId(id))) << "grid " << id;
+        EXPECT_EQ(a.Cbxdatum(), b.Cbxdatum());
+        EXPECT_EQ(a.ToppingVisible(), b.ToppingVisible());
+        EXPECT_EQ(a.ResidualVisible(), b.ResidualVisible());
+        EXPECT_EQ(a.FileName, b.FileName);
+        EXPECT_EQ(a.ResultsCurrent(), b.ResultsCurrent());
+        EXPECT_EQ(a.LastError, b.LastError);
+        EXPECT_TRUE(a.LastResults == b.LastResults);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
