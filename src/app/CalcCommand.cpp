@@ -44,12 +44,8 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0)
             PrintTo(out, ",\n");
-        static const TScenario standards = [] {
-            TScenario document;
-            document.SetAllStandards();
-            return document;
-        }();
-        TScenario scenario = standards;
+        // A document of its own for each file, so that nothing of one file reaches the next.
+        TScenario scenario = TScenario::Standards();
         routeMessages(scenario, messages);
         std::string json;
         try {

@@ -144,9 +144,9 @@ public:
     // EScenarioFileError with the file's name in the message. A calculation that cannot read
     // the inputs read raises its own error; the file is then the current one.
     void LoadScenario(const std::string& path);
-    // Loading starts from the standard values. A batch that opens many files starts each from
-    // a copy of this document, which has them already, and loads with standardsInPlace: a
-    // copy with nothing changed since, so that applying them again would change nothing.
+    // The document loading starts from: a new one with the standard values. A batch copies it
+    // for each file and loads with standardsInPlace, which skips applying them again (on a
+    // copy with nothing changed since, that would change nothing).
     static const TScenario& Standards();
     void LoadScenario(const std::string& path, bool standardsInPlace);
     // Replaces the inputs by those of a file's bytes and calculates. Raises the file's error;
