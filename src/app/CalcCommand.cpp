@@ -16,13 +16,6 @@ void routeMessages(TScenario& scenario, std::FILE* messages)
     scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
 }
 
-// The results as far as they belong to the file's inputs: none when those could not be read.
-std::string resultsOf(const TScenario& scenario, const std::optional<std::string>& error)
-{
-    static const TMvUitvoer none;
-    return ResultJson(scenario.ResultsCurrent() ? scenario.LastResults : none, error);
-}
-
 } // namespace
 
 int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)
@@ -50,7 +43,7 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
         std::string json;
         try {
             scenario.LoadScenario(files[i], true);
-            json = resultsOf(scenario, scenario.LastError);
+            json = ResultJson(scenario.CurrentResults(), scenario.LastError);
             if (scenario.LastError && status == ExitOk)
                 status = ExitSimulationError;
         } catch (const EScenarioFileError& error) {
@@ -60,7 +53,7 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
         } catch (const std::exception& error) {
             // Read, but its inputs cannot be calculated: a calculation error like any other.
             PrintTo(messages, std::string(error.what()) + "\n");
-            json = resultsOf(scenario, std::string(error.what()));
+            json = ResultJson(scenario.CurrentResults(), std::string(error.what()));
             if (status == ExitOk)
                 status = ExitSimulationError;
         }
@@ -85,8 +78,6 @@ int RunCalcCsv(const std::vector<std::string>& files, std::FILE* out, std::FILE*
     TCommandScenario loaded = LoadCommandScenario(files.empty() ? std::string() : files.front(), messages);
     if (loaded.Status == ExitUnreadable)
         return FinishedCommand(ExitUnreadable, out, messages);
-    // As --calc: the results as far as they belong to the inputs, none when those could not be read.
-    static const TMvUitvoer none;
-    PrintTo(out, SummaryCsv(loaded.Scenario.ResultsCurrent() ? loaded.Scenario.LastResults : none));
+    PrintTo(out, SummaryCsv(loaded.Scenario.CurrentResults()));
     return FinishedCommand(loaded.Error ? ExitSimulationError : ExitOk, out, messages);
 }

@@ -64,8 +64,7 @@ int RunReport(const QStringList& arguments)
         TNxPreview preview;
         preview.SetPageCount(3);
         preview.SetOnPaint([&scenario](TPreviewCanvas& canvas, int page) {
-            if (!scenario.ResultsCurrent())
-                scenario.Calculate();
+            scenario.CalculateIfChanged();
             DrawReportPage(canvas, page, ReportDataOf(scenario.ReportValues()));
         });
         if (!preview.PrintToFile(pdf)) {

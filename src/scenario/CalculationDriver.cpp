@@ -88,6 +88,18 @@ TMvInvoer TScenario::ReadInput() const
     return input;
 }
 
+const TMvUitvoer& TScenario::CurrentResults() const
+{
+    static const TMvUitvoer none;
+    return ResultsCurrent() ? LastResults : none;
+}
+
+void TScenario::CalculateIfChanged()
+{
+    if (!ResultsCurrent())
+        Calculate();
+}
+
 bool TScenario::Calculate()
 {
     TOperation operation(*this);

@@ -122,6 +122,10 @@ public:
     void RefreshResults(TRefreshSender sender);
     // The last calculation was made from the fields as they are now.
     bool ResultsCurrent() const { return calculatedRevision_ && *calculatedRevision_ == revision_; }
+    // What may be shown as results: the last calculation's when current, otherwise empty texts.
+    const TMvUitvoer& CurrentResults() const;
+    // Calculate, unless the last calculation was made from the fields as they are now.
+    void CalculateIfChanged();
     // A rule asked for fresh results since the last call (as a change of an alternative does);
     // cleared by the call.
     std::optional<TRefreshSender> TakeRefreshRequest();

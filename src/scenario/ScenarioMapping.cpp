@@ -219,8 +219,7 @@ void TScenario::calculateLoaded()
     SetRxSpinEdit(List(CbxAlt1).Index, SpeAlt1);
     SetRxSpinEdit(List(CbxAlt2).Index, SpeAlt2);
     // A kind's limits may change what a value read reads as: the results follow the fields.
-    if (!ResultsCurrent())
-        Calculate();
+    CalculateIfChanged();
     refreshRequest_.reset();
 }
 

@@ -167,8 +167,7 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
 
     // The texts the detail tables show, read first: an unreadable one ends the drawing before
     // anything is cleared.
-    static const TMvUitvoer none;
-    const TMvUitvoer& results = scenario_.ResultsCurrent() ? scenario_.LastResults : none;
+    const TMvUitvoer& results = scenario_.CurrentResults();
     TGraphData data{};
     int last[3] = {0, 0, 0};
     int lastAll = 0;

@@ -29,8 +29,7 @@ void TFrmHoofdFormulier::MitExportTablesClick()
     if (!commitFocusedField())
         return;
     // What is written was calculated from the inputs as they are now, as the report's pages are.
-    if (!scenario_.ResultsCurrent())
-        scenario_.Calculate();
+    scenario_.CalculateIfChanged();
     // Beside the scenario file, under its name.
     const QFileInfo scenarioFile(FileName());
     const QString proposed = FileName().isEmpty()

@@ -82,7 +82,6 @@ void TFrmHoofdFormulier::PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNu
         Dialogs::showWarning(QString::fromLatin1(LandscapeWarning), this);
     // What the page prints is calculated from the inputs as they are now; a page drawn again
     // from the same inputs does not calculate (nor report an error) once more.
-    if (!scenario_.ResultsCurrent())
-        scenario_.Calculate();
+    scenario_.CalculateIfChanged();
     DrawReportPage(canvas, pageNumber, CurrentReportData());
 }

@@ -217,8 +217,7 @@ void TFrmHoofdFormulier::showResults()
     if (!resultSheetShown())
         return;
     // Results of other inputs are never shown: without current results the tables are empty.
-    static const TMvUitvoer none;
-    fillResultTables(scenario_.ResultsCurrent() ? scenario_.LastResults : none);
+    fillResultTables(scenario_.CurrentResults());
     if (TabMorvane->currentIndex() == 6)
         guarded([this] { CbxGrafiekChange(); });
 }

@@ -5,9 +5,10 @@
 #include "CommandRun.h"
 #include "GoldenData.h"
 #include "MiniJson.h"
-#include "Scenario.h"
 #include "ResultJson.h"
+#include "Scenario.h"
 #include "ScenarioCodec.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,7 @@ class CalcCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path()
-                 / ("morvane-calc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        folder = NewTestFolder("morvane-calc");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

@@ -10,6 +10,7 @@
 #include "LeverSweep.h"
 #include "Scenario.h"
 #include "ScenarioCodec.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,7 @@ class ExploreCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path()
-                 / ("morvane-explore-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        folder = NewTestFolder("morvane-explore");
         start.OnMessage = nullptr;
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

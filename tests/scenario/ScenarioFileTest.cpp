@@ -3,6 +3,7 @@
 #include "Extended80.h"
 #include "FileBytes.h"
 #include "ScenarioCodec.h"
+#include "TestFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -146,9 +147,7 @@ TEST_F(ScenarioFiles, AFailingCalculationOfAFileIsShownOnce)
 // standard values anew: every file must load as into a new document, failures included.
 TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path()
-                                         / ("morvane-standards-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = NewTestFolder("morvane-standards");
     TScenario varied = TScenario::StartUp();
     varied.SetText(SpePerceelOpp, "1.4");
     varied.PickItem(CbxSysteem, 1);
