@@ -3,11 +3,11 @@
 // loading into a document, the JSON) beside the simulation.
 // The resident memory after the batch shows it does not grow with the number of files.
 
-#include "CalcCommand.h"
-#include "FarmModel.h"
-#include "GoldenData.h"
-#include "Scenario.h"
-#include "ScenarioCodec.h"
+#include "app/CalcCommand.h"
+#include "model/FarmModel.h"
+#include "support/GoldenData.h"
+#include "scenario/Scenario.h"
+#include "files/ScenarioCodec.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,11 @@
 // Simulate of the same scenario; and goal seeking over a lever's whole range. The points share
 // the cores: the times are wall-clock times.
 
-#include "FarmModel.h"
-#include "GoalSeek.h"
-#include "GoldenData.h"
-#include "LeverSweep.h"
-#include "Scenario.h"
+#include "model/FarmModel.h"
+#include "scenario/GoalSeek.h"
+#include "support/GoldenData.h"
+#include "scenario/LeverSweep.h"
+#include "scenario/Scenario.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // model cannot avoid (the per-class curves once per situation, the relative intake and the
 // energy response once per simulated half day).
 
-#include "FarmModel.h"
-#include "Curves.h"
-#include "GoldenData.h"
+#include "model/FarmModel.h"
+#include "model/Curves.h"
+#include "support/GoldenData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // The main window, offscreen: turning to the Output sheet, loading a scenario file (the batch
 // mode of --calc) and creating all windows of the program.
 
-#include "GoldenData.h"
-#include "ManualWindow.h"
-#include "ProductSupportWindow.h"
-#include "MainWindow.h"
-#include "StartWindow.h"
-#include "ScriptedSeam.h"
+#include "support/GoldenData.h"
+#include "workbench/windows/ManualWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/MainWindow.h"
+#include "workbench/windows/StartWindow.h"
+#include "support/ScriptedSeam.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -17,4 +17,4 @@ set(MORVANE_CREDITS_LINE3 "The project is funded by its participants." CACHE STR
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${CMAKE_BINARY_DIR}/generated/BuildSettings.h @ONLY)
 add_library(morvane_buildsettings INTERFACE)
-target_include_directories(morvane_buildsettings INTERFACE ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(morvane_buildsettings INTERFACE ${CMAKE_BINARY_DIR})

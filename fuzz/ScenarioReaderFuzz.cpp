@@ -3,9 +3,9 @@
 // errors from the document; a crash, a sanitizer report, a hang or a failed round trip is a
 // finding.
 
-#include "ScenarioCodec.h"
-#include "ReportValues.h"
-#include "Scenario.h"
+#include "files/ScenarioCodec.h"
+#include "scenario/ReportValues.h"
+#include "scenario/Scenario.h"
 
 #include <cstdint>
 #include <cstdlib>

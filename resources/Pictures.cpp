@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "resources/Pictures.h"
 
 namespace Pictures {
 const char ProductLogo[] = ":/images/product-logo.png";

@@ -1,10 +1,10 @@
-#include "CalcCommand.h"
+#include "app/CalcCommand.h"
 
-#include "CommandScenario.h"
-#include "CsvTables.h"
-#include "ResultJson.h"
-#include "Scenario.h"
-#include "ScenarioErrors.h"
+#include "app/CommandScenario.h"
+#include "scenario/CsvTables.h"
+#include "app/ResultJson.h"
+#include "scenario/Scenario.h"
+#include "files/ScenarioErrors.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "CommandScenario.h"
+#include "app/CommandScenario.h"
 
-#include "ScenarioErrors.h"
+#include "files/ScenarioErrors.h"
 
 #include <cerrno>
 #include <cstring>

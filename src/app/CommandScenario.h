@@ -2,8 +2,8 @@
 // The scenario a command-line mode works on: the start-up scenario, or a file loaded into a
 // document as File > Open does. Its messages go to the given stream.
 
-#include "CalcCommand.h"
-#include "Scenario.h"
+#include "app/CalcCommand.h"
+#include "scenario/Scenario.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,8 +1,8 @@
 // The desktop program and the report command: everything of morvane that needs Qt. The
 // morvane command starts it for all but the calculation.
 
-#include "ReportCommand.h"
-#include "Startup.h"
+#include "app/ReportCommand.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QGuiApplication>

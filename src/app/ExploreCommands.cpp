@@ -1,11 +1,11 @@
-#include "ExploreCommands.h"
+#include "app/ExploreCommands.h"
 
-#include "CalcCommand.h"
-#include "CommandScenario.h"
-#include "CsvTables.h"
-#include "GoalSeek.h"
-#include "Helpers.h"
-#include "LeverSweep.h"
+#include "app/CalcCommand.h"
+#include "app/CommandScenario.h"
+#include "scenario/CsvTables.h"
+#include "scenario/GoalSeek.h"
+#include "model/Helpers.h"
+#include "scenario/LeverSweep.h"
 
 #include <algorithm>
 #include <charconv>

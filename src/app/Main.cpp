@@ -2,9 +2,9 @@
 // (--sweep, --seek) run here on the scenario document alone, without starting Qt; the windows
 // and the report are the desktop program's, which this command becomes.
 
-#include "CalcCommand.h"
-#include "ExploreCommands.h"
-#include "Launcher.h"
+#include "app/CalcCommand.h"
+#include "app/ExploreCommands.h"
+#include "app/Launcher.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,12 +1,12 @@
-#include "ReportCommand.h"
+#include "app/ReportCommand.h"
 
-#include "CalcCommand.h"
-#include "DialogSeam.h"
-#include "PrintComponent.h"
-#include "ReportData.h"
-#include "ReportLayout.h"
-#include "Scenario.h"
-#include "ScenarioErrors.h"
+#include "app/CalcCommand.h"
+#include "ui/DialogSeam.h"
+#include "report/PrintComponent.h"
+#include "report/ReportData.h"
+#include "report/ReportLayout.h"
+#include "scenario/Scenario.h"
+#include "files/ScenarioErrors.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The results of a calculation as the command line prints them: "error", "arsam" (columns 2..4,
 // rows 1..29) and the eleven half-day arrays, all as the result record holds them.
 
-#include "Records.h"
+#include "model/Records.h"
 
 #include <optional>
 #include <string>

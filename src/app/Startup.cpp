@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "DialogSeam.h"
-#include "ManualWindow.h"
-#include "ProductSupportWindow.h"
-#include "Records.h"
-#include "MainWindow.h"
-#include "StartWindow.h"
-#include "Pictures.h"
-#include "InfoBox.h"
+#include "ui/DialogSeam.h"
+#include "workbench/windows/ManualWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "model/Records.h"
+#include "workbench/MainWindow.h"
+#include "workbench/windows/StartWindow.h"
+#include "resources/Pictures.h"
+#include "info/InfoBox.h"
 
 #include <QApplication>
 #include <QFileInfo>

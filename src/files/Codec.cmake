@@ -11,5 +11,5 @@ add_library(morvane_codec STATIC
     FileBytes.h FileBytes.cpp
     SafeFile.h SafeFile.cpp
 )
-target_include_directories(morvane_codec PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(morvane_codec PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(morvane_codec PUBLIC morvane_model)

@@ -1,6 +1,6 @@
-#include "FileBytes.h"
+#include "files/FileBytes.h"
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "files/IniFile.h"
 
-#include "Errors.h"
-#include "SafeFile.h"
+#include "model/Errors.h"
+#include "files/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "SafeFile.h"
+#include "files/SafeFile.h"
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 #include <cerrno>
 #include <climits>

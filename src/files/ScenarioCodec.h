@@ -3,9 +3,9 @@
 // flat sequence of items identified only by their position. This unit knows the items and
 // their kinds; mapping them to controls is the main window's business.
 
-#include "ScenarioErrors.h"
-#include "ScenarioGrid.h"
-#include "ScenarioStream.h"
+#include "files/ScenarioErrors.h"
+#include "files/ScenarioGrid.h"
+#include "files/ScenarioStream.h"
 
 #include <cstdint>
 #include <string>

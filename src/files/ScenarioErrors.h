@@ -2,7 +2,7 @@
 // Errors of the scenario file codec. They all derive from EScenarioError, so a caller can
 // tell a bad file from a fault of the program.
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 class EScenarioError : public Exception {
 public:

@@ -1,4 +1,4 @@
-#include "ScenarioGrid.h"
+#include "files/ScenarioGrid.h"
 
 #include <stdexcept>
 

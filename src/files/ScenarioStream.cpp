@@ -1,6 +1,6 @@
-#include "ScenarioStream.h"
+#include "files/ScenarioStream.h"
 
-#include "ScenarioErrors.h"
+#include "files/ScenarioErrors.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // The typed values of a scenario file: a tag byte and a little-endian payload, and the
 // untagged 2100-byte grid blocks.
 
-#include "Extended80.h"
-#include "ScenarioGrid.h"
+#include "files/Extended80.h"
+#include "files/ScenarioGrid.h"
 
 #include <cstdint>
 #include <string>

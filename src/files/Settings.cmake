@@ -3,5 +3,5 @@
 add_library(morvane_settings STATIC
     IniFile.h IniFile.cpp
     SettingsFile.h SettingsFile.cpp)
-target_include_directories(morvane_settings PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(morvane_settings PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(morvane_settings PUBLIC Qt6::Core PRIVATE morvane_codec)

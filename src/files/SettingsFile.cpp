@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "files/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

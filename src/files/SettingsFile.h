@@ -1,7 +1,7 @@
 #pragma once
 // Where the program keeps its settings (an INI file).
 
-#include "IniFile.h"
+#include "files/IniFile.h"
 
 #include <QString>
 

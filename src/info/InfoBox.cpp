@@ -1,8 +1,8 @@
-#include "InfoBox.h"
+#include "info/InfoBox.h"
 
-#include "DialogSeam.h"
-#include "VersionCheck.h"
-#include "InfoWindow.h"
+#include "ui/DialogSeam.h"
+#include "info/VersionCheck.h"
+#include "info/InfoWindow.h"
 
 #include <QScopeGuard>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // TNxInfoBox: the program's identity (name, version, addresses) and the three things built on it: the
 // information window, the go-to-website action and the online version check.
 
-#include "BuildSettings.h"
+#include "generated/BuildSettings.h"
 
 #include <QDate>
 #include <QObject>

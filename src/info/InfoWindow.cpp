@@ -1,9 +1,9 @@
-#include "InfoWindow.h"
+#include "info/InfoWindow.h"
 
-#include "VersionCheck.h"
-#include "InfoBox.h"
+#include "info/VersionCheck.h"
+#include "info/InfoBox.h"
 
-#include "WindowStyle.h"
+#include "ui/WindowStyle.h"
 
 #include <QFile>
 #include <QFileInfo>

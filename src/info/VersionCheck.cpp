@@ -1,4 +1,4 @@
-#include "VersionCheck.h"
+#include "info/VersionCheck.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

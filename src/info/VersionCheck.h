@@ -2,7 +2,7 @@
 // Fetching and splitting the version file that the web server publishes: four lines with
 // the program's name, its newest version, the date of that version and a download address.
 
-#include "BuildSettings.h"
+#include "generated/BuildSettings.h"
 
 #include <QString>
 #include <QUrl>

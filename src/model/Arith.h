@@ -2,7 +2,7 @@
 // Checked floating-point steps. Intermediate values are doubles; named quantities are
 // stored as 32-bit floats through Sgl(), which raises instead of producing inf or NaN.
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "Curves.h"
+#include "model/Curves.h"
 
-#include "Arith.h"
-#include "Helpers.h"
+#include "model/Arith.h"
+#include "model/Helpers.h"
 
 #include <algorithm>
 

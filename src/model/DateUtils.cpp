@@ -1,4 +1,4 @@
-#include "DateUtils.h"
+#include "model/DateUtils.h"
 
 const TRange<int, 1, 12> MonthLengths = [] {
     TRange<int, 1, 12> lengths;

@@ -1,7 +1,7 @@
 #pragma once
 // Calendar dates without a time of day, as the day-month edit and the report use them.
 
-#include "Records.h"
+#include "model/Records.h"
 
 #include <cstdint>
 

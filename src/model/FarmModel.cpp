@@ -1,8 +1,8 @@
-#include "FarmModel.h"
+#include "model/FarmModel.h"
 
-#include "Arith.h"
-#include "Curves.h"
-#include "Helpers.h"
+#include "model/Arith.h"
+#include "model/Curves.h"
+#include "model/Helpers.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // TBedrijf: the model of one farm, its herd operations and the half-day grazing simulation.
 
-#include "Records.h"
+#include "model/Records.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "GrassTables.h"
+#include "model/GrassTables.h"
 
-#include "Arith.h"
-#include "Helpers.h"
+#include "model/Arith.h"
+#include "model/Helpers.h"
 
 #include <algorithm>
 

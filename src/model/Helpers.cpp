@@ -1,6 +1,6 @@
-#include "Helpers.h"
+#include "model/Helpers.h"
 
-#include "Arith.h"
+#include "model/Arith.h"
 
 #include <cmath>
 #include <cstdio>

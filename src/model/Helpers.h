@@ -1,7 +1,7 @@
 #pragma once
 // Numeric and text helpers shared by the model and the windows.
 
-#include "DateUtils.h"
+#include "model/DateUtils.h"
 
 #include <optional>
 #include <string>

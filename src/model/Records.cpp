@@ -1,6 +1,6 @@
-#include "Records.h"
+#include "model/Records.h"
 
-#include "Helpers.h"
+#include "model/Helpers.h"
 
 #include <iostream>
 #include <string_view>

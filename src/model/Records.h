@@ -1,7 +1,7 @@
 #pragma once
 // TMvInvoer, TMvUitvoer: the scenario input record, the result record and the code words of the list choices.
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 #include <array>
 #include <cstdint>

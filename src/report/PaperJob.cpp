@@ -1,6 +1,6 @@
-#include "PaperJob.h"
+#include "report/PaperJob.h"
 
-#include "SafeFile.h"
+#include "files/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>

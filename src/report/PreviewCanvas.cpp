@@ -1,7 +1,7 @@
-#include "PreviewCanvas.h"
+#include "report/PreviewCanvas.h"
 
-#include "Arith.h"
-#include "Errors.h"
+#include "model/Arith.h"
+#include "model/Errors.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

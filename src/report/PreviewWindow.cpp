@@ -1,7 +1,7 @@
-#include "PreviewWindow.h"
+#include "report/PreviewWindow.h"
 
-#include "Arith.h"
-#include "DialogSeam.h"
+#include "model/Arith.h"
+#include "ui/DialogSeam.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -3,8 +3,8 @@
 // area where the printer puts it, at 100, 75, 50 or 25 %. Every repaint draws the page again
 // through the page handler.
 
-#include "PreviewCanvas.h"
-#include "PrinterMetrics.h"
+#include "report/PreviewCanvas.h"
+#include "report/PrinterMetrics.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "PrintComponent.h"
+#include "report/PrintComponent.h"
 
-#include "DialogSeam.h"
-#include "PaperJob.h"
-#include "PreviewWindow.h"
-#include "PrinterMetrics.h"
-#include "PrintingProgress.h"
+#include "ui/DialogSeam.h"
+#include "report/PaperJob.h"
+#include "report/PreviewWindow.h"
+#include "report/PrinterMetrics.h"
+#include "report/PrintingProgress.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // TNxPreview: the print component: one page handler serves the preview window and the printer.
 // Calling order: BeginDoc, Execute, EndDoc.
 
-#include "PreviewCanvas.h"
-#include "PreviewWindow.h"
+#include "report/PreviewCanvas.h"
+#include "report/PreviewWindow.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "PrinterMetrics.h"
+#include "report/PrinterMetrics.h"
 
 #include <QPageLayout>
 #include <QPrinter>

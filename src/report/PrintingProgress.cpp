@@ -1,4 +1,4 @@
-#include "PrintingProgress.h"
+#include "report/PrintingProgress.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "ReportData.h"
+#include "report/ReportData.h"
 
-#include "Pictures.h"
-#include "ProgramVersion.h"
+#include "resources/Pictures.h"
+#include "scenario/ProgramVersion.h"
 
 #include <QFile>
 

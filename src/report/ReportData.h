@@ -2,8 +2,8 @@
 // Everything the printed report shows: the scenario's values, the program's identity and the
 // pictures.
 
-#include "Records.h"
-#include "ReportValues.h"
+#include "model/Records.h"
+#include "scenario/ReportValues.h"
 
 #include <QDate>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 
-#include "Arith.h"
-#include "BuildSettings.h"
-#include "Helpers.h"
+#include "model/Arith.h"
+#include "generated/BuildSettings.h"
+#include "model/Helpers.h"
 
 #include <QFileInfo>
 #include <QPrinter>

@@ -3,8 +3,8 @@
 // ReportData on a TPreviewCanvas, positions in twips on a grid of 280 x 333 twips inside a
 // content box that keeps the margins of an A4 sheet whatever the printer's margins are.
 
-#include "PreviewCanvas.h"
-#include "ReportData.h"
+#include "report/PreviewCanvas.h"
+#include "report/ReportData.h"
 
 class QPrinter;
 

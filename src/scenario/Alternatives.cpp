@@ -1,10 +1,10 @@
 // The two alternatives of the Output sheet: their kinds, value fields and recalculation.
 
-#include "Scenario.h"
-#include "ScenarioOperation.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioOperation.h"
 
-#include "Helpers.h"
-#include "ResultTexts.h"
+#include "model/Helpers.h"
+#include "scenario/ResultTexts.h"
 
 using enum TNumberId;
 using enum TListId;

@@ -1,11 +1,11 @@
 // Calculate: the fields into an input record, the three situations simulated.
 
-#include "Scenario.h"
-#include "ScenarioOperation.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioOperation.h"
 
-#include "Arith.h"
-#include "Helpers.h"
-#include "NumberText.h"
+#include "model/Arith.h"
+#include "model/Helpers.h"
+#include "scenario/NumberText.h"
 
 using enum TNumberId;
 using enum TListId;

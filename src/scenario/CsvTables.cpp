@@ -1,6 +1,6 @@
-#include "CsvTables.h"
+#include "scenario/CsvTables.h"
 
-#include "ResultTexts.h"
+#include "scenario/ResultTexts.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,8 +4,8 @@
 // in a line feed. Every text is the one the screen shows, without the blanks that only indent
 // it there; numbers keep their point.
 
-#include "LeverSweep.h"
-#include "Records.h"
+#include "scenario/LeverSweep.h"
+#include "model/Records.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "DayField.h"
+#include "scenario/DayField.h"
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 #include <charconv>
 #include <cmath>

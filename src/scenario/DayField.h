@@ -2,7 +2,7 @@
 // TDayField: the first grazing day as the day-month control holds it, day x 100 + month
 // without a year (1509 is 15 September); 0 is no date.
 
-#include "DateUtils.h"
+#include "model/DateUtils.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "GoalSeek.h"
+#include "scenario/GoalSeek.h"
 
-#include "Errors.h"
+#include "model/Errors.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // and usually the best the field can hold. Of values that come equally close, the one nearest
 // to the reference value wins: the smallest change that reaches the target.
 
-#include "LeverSweep.h"
+#include "scenario/LeverSweep.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
-#include "InputFields.h"
+#include "scenario/InputFields.h"
 
-#include "Arith.h"
-#include "Helpers.h"
+#include "model/Arith.h"
+#include "model/Helpers.h"
 
 #include <charconv>
 #include <cmath>

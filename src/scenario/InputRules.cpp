@@ -1,13 +1,13 @@
 // The rules that keep the inputs consistent and derive values from other inputs.
 
-#include "Scenario.h"
-#include "ScenarioOperation.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioOperation.h"
 
-#include "Curves.h"
-#include "GrassTables.h"
-#include "Helpers.h"
-#include "NumberText.h"
-#include "Arith.h"
+#include "model/Curves.h"
+#include "model/GrassTables.h"
+#include "model/Helpers.h"
+#include "scenario/NumberText.h"
+#include "model/Arith.h"
 
 #include <algorithm>
 

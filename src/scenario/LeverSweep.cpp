@@ -1,9 +1,9 @@
-#include "LeverSweep.h"
+#include "scenario/LeverSweep.h"
 
-#include "Arith.h"
-#include "FarmModel.h"
-#include "Helpers.h"
-#include "Scenario.h"
+#include "model/Arith.h"
+#include "model/FarmModel.h"
+#include "model/Helpers.h"
+#include "scenario/Scenario.h"
 
 #include <algorithm>
 #include <thread>

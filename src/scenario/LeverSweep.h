@@ -5,9 +5,9 @@
 // value: the value is read as that field reads its text (the kind's limits and decimals), and
 // the document's own rules and calculation give the rest. The scenario itself never changes.
 
-#include "InputFields.h"
-#include "Records.h"
-#include "ResultTexts.h"
+#include "scenario/InputFields.h"
+#include "model/Records.h"
+#include "scenario/ResultTexts.h"
 
 #include <array>
 #include <optional>

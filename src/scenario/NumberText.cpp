@@ -1,7 +1,7 @@
-#include "NumberText.h"
+#include "scenario/NumberText.h"
 
-#include "Arith.h"
-#include "Helpers.h"
+#include "model/Arith.h"
+#include "model/Helpers.h"
 
 bool IsNumberText(const std::string& text)
 {

@@ -1,6 +1,6 @@
-#include "ProgramVersion.h"
+#include "scenario/ProgramVersion.h"
 
-#include "BuildSettings.h"
+#include "generated/BuildSettings.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,7 +1,7 @@
-#include "ReportValues.h"
+#include "scenario/ReportValues.h"
 
-#include "ResultTexts.h"
-#include "Scenario.h"
+#include "scenario/ResultTexts.h"
+#include "scenario/Scenario.h"
 
 using enum TNumberId;
 using enum TListId;

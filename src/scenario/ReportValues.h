@@ -2,7 +2,7 @@
 // TReportValues: everything the printed report shows of a scenario, taken from the document
 // after a calculation. The report adds the program's identity and its pictures.
 
-#include "Records.h"
+#include "model/Records.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "ResultTexts.h"
+#include "scenario/ResultTexts.h"
 
-#include "Helpers.h"
+#include "model/Helpers.h"
 
 namespace {
 

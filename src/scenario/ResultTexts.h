@@ -3,7 +3,7 @@
 // tables' headers, the alternative kinds and the summary row each of them changes. The
 // window, the report and the exported tables all take them from here.
 
-#include "Records.h"
+#include "model/Records.h"
 
 #include <array>
 #include <string>

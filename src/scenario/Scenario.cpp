@@ -1,8 +1,8 @@
-#include "Scenario.h"
+#include "scenario/Scenario.h"
 
-#include "ProgramVersion.h"
-#include "ResultTexts.h"
-#include "ScenarioOperation.h"
+#include "scenario/ProgramVersion.h"
+#include "scenario/ResultTexts.h"
+#include "scenario/ScenarioOperation.h"
 
 #include <algorithm>
 #include <utility>

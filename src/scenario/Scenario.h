@@ -9,10 +9,10 @@
 // does; a choice in a list or an edit of a grid cell runs its rule only when the user makes
 // it (PickItem, GrdSetEditText), not when set from code.
 
-#include "DayField.h"
-#include "FarmModel.h"
-#include "InputFields.h"
-#include "Records.h"
+#include "scenario/DayField.h"
+#include "model/FarmModel.h"
+#include "scenario/InputFields.h"
+#include "model/Records.h"
 
 #include <array>
 #include <functional>

@@ -1,12 +1,12 @@
 // The document to and from the scenario file's items.
 
-#include "Scenario.h"
-#include "ScenarioOperation.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioOperation.h"
 
-#include "Arith.h"
-#include "FileBytes.h"
-#include "Latin1.h"
-#include "ScenarioCodec.h"
+#include "model/Arith.h"
+#include "files/FileBytes.h"
+#include "files/Latin1.h"
+#include "files/ScenarioCodec.h"
 
 #include <charconv>
 

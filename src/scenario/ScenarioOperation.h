@@ -1,7 +1,7 @@
 #pragma once
 // TScenario::TOperation, shared by the files that hold the document's operations.
 
-#include "Scenario.h"
+#include "scenario/Scenario.h"
 
 // One operation of the document as the user or a caller starts it. The outermost one routes
 // the model's messages to the document and shows each message once.

@@ -1,7 +1,7 @@
 // The "Standard" buttons: a complete standard scenario on each input sheet.
 
-#include "Scenario.h"
-#include "ScenarioOperation.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioOperation.h"
 
 using enum TNumberId;
 using enum TListId;

@@ -1,10 +1,10 @@
 // The alternatives' controls above the summary table: two lists of kinds, each with its
 // value field right-aligned beneath it.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // The Graphs sheet: seven graphs of the half-day tables, one situation at a time, on a
 // vertical scale common to the three situations.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "NumberText.h"
-#include "ResultTexts.h"
+#include "scenario/NumberText.h"
+#include "scenario/ResultTexts.h"
 
 #include <QAreaSeries>
 #include <QButtonGroup>

@@ -1,13 +1,13 @@
 // The controls of the sheets bound to the document: the user's edits go to it, and what it
 // holds is shown again after each of them.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "BusyCursor.h"
-#include "DayMonthEdit.h"
-#include "DialogSeam.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "ui/BusyCursor.h"
+#include "workbench/controls/DayMonthEdit.h"
+#include "ui/DialogSeam.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QChartView>

@@ -1,10 +1,10 @@
 // The main window's Explore window and its tables taken away as CSV files.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "BusyCursor.h"
-#include "ExploreWindow.h"
-#include "TableExport.h"
+#include "ui/BusyCursor.h"
+#include "workbench/ExploreWindow.h"
+#include "workbench/TableExport.h"
 
 #include <QDir>
 #include <QFileInfo>

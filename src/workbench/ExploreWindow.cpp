@@ -1,13 +1,13 @@
-#include "ExploreWindow.h"
+#include "workbench/ExploreWindow.h"
 
-#include "BusyCursor.h"
-#include "CsvTables.h"
-#include "Helpers.h"
-#include "ResultTexts.h"
-#include "Scenario.h"
-#include "SweepChart.h"
-#include "SweepTableModel.h"
-#include "TableExport.h"
+#include "ui/BusyCursor.h"
+#include "scenario/CsvTables.h"
+#include "model/Helpers.h"
+#include "scenario/ResultTexts.h"
+#include "scenario/Scenario.h"
+#include "workbench/SweepChart.h"
+#include "workbench/SweepTableModel.h"
+#include "workbench/TableExport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,8 +5,8 @@
 // saves its table. The sweeping and seeking are the document's (TLeverSweep, SeekGoal); the
 // window follows the document's inputs while it is shown.
 
-#include "GoalSeek.h"
-#include "LeverSweep.h"
+#include "scenario/GoalSeek.h"
+#include "scenario/LeverSweep.h"
 
 #include <QTimer>
 #include <QWidget>

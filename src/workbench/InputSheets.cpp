@@ -1,11 +1,11 @@
 // The four input sheets: their controls, limits, labels and grids.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "DayMonthEdit.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
-#include "DayMonthEdit.h"
+#include "workbench/controls/DayMonthEdit.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
+#include "workbench/controls/DayMonthEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 // document and pass the user's edits to it; it never computes. The class is one, its code is
 // split by concern over the files named in the sections below.
 
-#include "Scenario.h"
+#include "scenario/Scenario.h"
 
 #include <QMainWindow>
 

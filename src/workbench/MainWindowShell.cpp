@@ -1,20 +1,20 @@
 // Creation of the main window, its menus, speed bar, status bar and file commands.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "BuildSettings.h"
-#include "DialogSeam.h"
-#include "Helpers.h"
-#include "InfoBox.h"
-#include "IniFile.h"
-#include "ManualWindow.h"
-#include "ProductSupportWindow.h"
-#include "RecentFilesMenu.h"
-#include "SettingsFile.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
-#include "VersionText.h"
-#include "WindowStyle.h"
+#include "generated/BuildSettings.h"
+#include "ui/DialogSeam.h"
+#include "model/Helpers.h"
+#include "info/InfoBox.h"
+#include "files/IniFile.h"
+#include "workbench/windows/ManualWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/RecentFilesMenu.h"
+#include "files/SettingsFile.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
+#include "workbench/windows/VersionText.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,12 +1,12 @@
 // The report commands: print preview, printing and the page handler that draws the report
 // from the document.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "BusyCursor.h"
-#include "DialogSeam.h"
-#include "PrintComponent.h"
-#include "ReportLayout.h"
+#include "ui/BusyCursor.h"
+#include "ui/DialogSeam.h"
+#include "report/PrintComponent.h"
+#include "report/ReportLayout.h"
 
 #include <QTabWidget>
 

@@ -1,6 +1,6 @@
-#include "RecentFilesMenu.h"
+#include "workbench/RecentFilesMenu.h"
 
-#include "IniFile.h"
+#include "files/IniFile.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The summary table, the three half-day tables and the sheet-change handler that fills them.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "BusyCursor.h"
-#include "DayMonthEdit.h"
-#include "ResultTexts.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "ui/BusyCursor.h"
+#include "workbench/controls/DayMonthEdit.h"
+#include "scenario/ResultTexts.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,13 +1,13 @@
 // Opening and saving scenario files: the document reads and writes them, the window asks
 // for the names and shows what went wrong.
 
-#include "MainWindow.h"
+#include "workbench/MainWindow.h"
 
-#include "BusyCursor.h"
-#include "DialogSeam.h"
-#include "RecentFilesMenu.h"
-#include "SafeFile.h"
-#include "ScenarioCodec.h"
+#include "ui/BusyCursor.h"
+#include "ui/DialogSeam.h"
+#include "workbench/RecentFilesMenu.h"
+#include "files/SafeFile.h"
+#include "files/ScenarioCodec.h"
 
 #include <QFile>
 

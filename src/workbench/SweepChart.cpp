@@ -1,6 +1,6 @@
-#include "SweepChart.h"
+#include "workbench/SweepChart.h"
 
-#include "ResultTexts.h"
+#include "scenario/ResultTexts.h"
 
 #include <QChart>
 #include <QLegendMarker>

@@ -3,7 +3,7 @@
 // per unit, with vertical lines at the lever's reference value, at Alternative 1's value and
 // at a value found by goal seeking. A point whose calculation raised an error is a gap.
 
-#include "LeverSweep.h"
+#include "scenario/LeverSweep.h"
 
 #include <QChartView>
 

@@ -1,6 +1,6 @@
-#include "SweepTableModel.h"
+#include "workbench/SweepTableModel.h"
 
-#include "ResultTexts.h"
+#include "scenario/ResultTexts.h"
 
 void TSweepTableModel::SetSweep(int kind, std::vector<TLeverPoint> points)
 {

@@ -3,7 +3,7 @@
 // every outcome row of the summary table as the summary table shows it, or, for a point whose
 // calculation raised an error, its message in the first outcome column.
 
-#include "LeverSweep.h"
+#include "scenario/LeverSweep.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "TableExport.h"
+#include "workbench/TableExport.h"
 
-#include "BusyCursor.h"
-#include "CsvTables.h"
-#include "DialogSeam.h"
-#include "SafeFile.h"
+#include "ui/BusyCursor.h"
+#include "scenario/CsvTables.h"
+#include "ui/DialogSeam.h"
+#include "files/SafeFile.h"
 
 #include <QFile>
 

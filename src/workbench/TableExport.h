@@ -3,7 +3,7 @@
 // file written as a scenario file is (whole or not at all), a failure said as a scenario
 // file's is.
 
-#include "Records.h"
+#include "model/Records.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 // morvane --calc as a function: standard output, standard error and the exit status, without
 // a process and without Qt.
 
-#include "CalcCommand.h"
-#include "CommandRun.h"
-#include "GoldenData.h"
-#include "MiniJson.h"
-#include "ResultJson.h"
-#include "Scenario.h"
-#include "ScenarioCodec.h"
-#include "TestFolder.h"
+#include "app/CalcCommand.h"
+#include "support/CommandRun.h"
+#include "support/GoldenData.h"
+#include "support/MiniJson.h"
+#include "app/ResultJson.h"
+#include "scenario/Scenario.h"
+#include "files/ScenarioCodec.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

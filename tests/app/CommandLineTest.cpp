@@ -1,7 +1,7 @@
 // The morvane program's command-line modes, run as a user runs them.
 
-#include "GoldenData.h"
-#include "ScenarioCodec.h"
+#include "support/GoldenData.h"
+#include "files/ScenarioCodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The desktop start-up: start window, main window and the product-support display rule.
 
-#include "GoldenData.h"
-#include "IniFile.h"
-#include "ProductSupportWindow.h"
-#include "MainWindow.h"
-#include "StartWindow.h"
-#include "ScriptedSeam.h"
-#include "SettingsFile.h"
-#include "Startup.h"
+#include "support/GoldenData.h"
+#include "files/IniFile.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/MainWindow.h"
+#include "workbench/windows/StartWindow.h"
+#include "support/ScriptedSeam.h"
+#include "files/SettingsFile.h"
+#include "app/Startup.h"
 
 #include <QAction>
 #include <QApplication>

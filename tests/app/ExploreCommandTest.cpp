@@ -1,16 +1,16 @@
 // morvane --sweep, --seek and --calc --csv as functions: standard output, standard error and
 // the exit status, without a process and without Qt.
 
-#include "CalcCommand.h"
-#include "CommandRun.h"
-#include "CsvTables.h"
-#include "ExploreCommands.h"
-#include "GoalSeek.h"
-#include "GoldenData.h"
-#include "LeverSweep.h"
-#include "Scenario.h"
-#include "ScenarioCodec.h"
-#include "TestFolder.h"
+#include "app/CalcCommand.h"
+#include "support/CommandRun.h"
+#include "scenario/CsvTables.h"
+#include "app/ExploreCommands.h"
+#include "scenario/GoalSeek.h"
+#include "support/GoldenData.h"
+#include "scenario/LeverSweep.h"
+#include "scenario/Scenario.h"
+#include "files/ScenarioCodec.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The plain INI file and the settings file's location.
 
-#include "FullDisk.h"
-#include "IniFile.h"
-#include "SettingsFile.h"
+#include "support/FullDisk.h"
+#include "files/IniFile.h"
+#include "files/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Writing a kept file: all or nothing, also on a full disk, with no temporary file left.
 
-#include "Errors.h"
-#include "FullDisk.h"
-#include "SafeFile.h"
+#include "model/Errors.h"
+#include "support/FullDisk.h"
+#include "files/SafeFile.h"
 
 #include <gtest/gtest.h>
 

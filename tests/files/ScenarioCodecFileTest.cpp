@@ -1,4 +1,4 @@
-#include "ScenarioCodec.h"
+#include "files/ScenarioCodec.h"
 
 #include <gtest/gtest.h>
 

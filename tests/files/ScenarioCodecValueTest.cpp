@@ -1,5 +1,5 @@
-#include "ScenarioErrors.h"
-#include "ScenarioStream.h"
+#include "files/ScenarioErrors.h"
+#include "files/ScenarioStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The information component: going to the website and the database engine version texts.
 
-#include "ScriptedSeam.h"
-#include "InfoBox.h"
+#include "support/ScriptedSeam.h"
+#include "info/InfoBox.h"
 
 #include <gtest/gtest.h>
 

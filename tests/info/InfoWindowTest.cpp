@@ -1,8 +1,8 @@
 // The information window: its texts and the rules that lay it out.
 
-#include "ScriptedSeam.h"
-#include "InfoWindow.h"
-#include "InfoBox.h"
+#include "support/ScriptedSeam.h"
+#include "info/InfoWindow.h"
+#include "info/InfoBox.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The online version check against a real HTTP server on 127.0.0.1.
 
-#include "ScriptedSeam.h"
+#include "support/ScriptedSeam.h"
 #include "TinyHttpServer.h"
-#include "VersionCheck.h"
-#include "InfoBox.h"
+#include "info/VersionCheck.h"
+#include "info/InfoBox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

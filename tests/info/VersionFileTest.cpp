@@ -1,6 +1,6 @@
 // Splitting the version file into its lines, the addresses it may name and the check's wait.
 
-#include "VersionCheck.h"
+#include "info/VersionCheck.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "Curves.h"
-#include "Errors.h"
-#include "GrassTables.h"
+#include "model/Curves.h"
+#include "model/Errors.h"
+#include "model/GrassTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "DateUtils.h"
-#include "Helpers.h"
-#include "Records.h"
+#include "model/DateUtils.h"
+#include "model/Helpers.h"
+#include "model/Records.h"
 
 #include <gtest/gtest.h>
 

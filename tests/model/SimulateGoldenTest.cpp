@@ -1,5 +1,5 @@
-#include "FarmModel.h"
-#include "GoldenData.h"
+#include "model/FarmModel.h"
+#include "support/GoldenData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FarmModel.h"
-#include "GoldenData.h"
-#include "Helpers.h"
+#include "model/FarmModel.h"
+#include "support/GoldenData.h"
+#include "model/Helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The page canvas: twips to pixels, fonts, text extents and the drawing operations.
 
-#include "Errors.h"
-#include "PreviewCanvas.h"
+#include "model/Errors.h"
+#include "report/PreviewCanvas.h"
 #include "RecordingDevice.h"
 
 #include <QImage>

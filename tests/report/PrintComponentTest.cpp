@@ -1,12 +1,12 @@
 // The print component with its preview window and its print runs to PDF files.
 
-#include "Errors.h"
-#include "PrintComponent.h"
-#include "PreviewWindow.h"
-#include "PrinterMetrics.h"
-#include "PrintingProgress.h"
-#include "ReportLayout.h"
-#include "ScriptedSeam.h"
+#include "model/Errors.h"
+#include "report/PrintComponent.h"
+#include "report/PreviewWindow.h"
+#include "report/PrinterMetrics.h"
+#include "report/PrintingProgress.h"
+#include "report/ReportLayout.h"
+#include "support/ScriptedSeam.h"
 
 #include <QApplication>
 #include <QComboBox>

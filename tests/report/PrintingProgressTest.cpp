@@ -1,6 +1,6 @@
 // The printing progress dialog.
 
-#include "PrintingProgress.h"
+#include "report/PrintingProgress.h"
 
 #include <QApplication>
 #include <QLabel>

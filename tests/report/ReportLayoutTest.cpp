@@ -1,7 +1,7 @@
 // The report's geometry and what each page shows where.
 
 #include "RecordingDevice.h"
-#include "ReportLayout.h"
+#include "report/ReportLayout.h"
 #include "ReportSample.h"
 
 #include <QPainter>

@@ -1,9 +1,9 @@
 // The whole report printed to a PDF file and read back as text.
 
-#include "PrintComponent.h"
-#include "ReportLayout.h"
+#include "report/PrintComponent.h"
+#include "report/ReportLayout.h"
 #include "ReportSample.h"
-#include "ScriptedSeam.h"
+#include "support/ScriptedSeam.h"
 
 #include <QFile>
 #include <QProcess>

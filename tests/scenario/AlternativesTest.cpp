@@ -1,6 +1,6 @@
 #include "ScenarioTestSupport.h"
 
-#include "ResultTexts.h"
+#include "scenario/ResultTexts.h"
 
 namespace {
 

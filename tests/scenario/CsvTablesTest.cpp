@@ -3,8 +3,8 @@
 #include "ScenarioTestSupport.h"
 
 #include "CsvReading.h"
-#include "CsvTables.h"
-#include "ResultTexts.h"
+#include "scenario/CsvTables.h"
+#include "scenario/ResultTexts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "DayField.h"
-#include "Errors.h"
-#include "InputFields.h"
+#include "scenario/DayField.h"
+#include "model/Errors.h"
+#include "scenario/InputFields.h"
 
 #include <gtest/gtest.h>
 

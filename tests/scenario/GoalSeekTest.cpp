@@ -2,7 +2,7 @@
 
 #include "ScenarioTestSupport.h"
 
-#include "GoalSeek.h"
+#include "scenario/GoalSeek.h"
 
 namespace {
 

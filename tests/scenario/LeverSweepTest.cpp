@@ -4,10 +4,10 @@
 #include "ScenarioTestSupport.h"
 
 #include "CsvReading.h"
-#include "CsvTables.h"
-#include "LeverSweep.h"
-#include "ResultTexts.h"
-#include "ScenarioCodec.h"
+#include "scenario/CsvTables.h"
+#include "scenario/LeverSweep.h"
+#include "scenario/ResultTexts.h"
+#include "files/ScenarioCodec.h"
 
 #include <functional>
 

@@ -1,5 +1,5 @@
-#include "BuildSettings.h"
-#include "ProgramVersion.h"
+#include "generated/BuildSettings.h"
+#include "scenario/ProgramVersion.h"
 
 #include <gtest/gtest.h>
 

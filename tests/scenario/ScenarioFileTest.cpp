@@ -1,9 +1,9 @@
 #include "ScenarioTestSupport.h"
 
-#include "Extended80.h"
-#include "FileBytes.h"
-#include "ScenarioCodec.h"
-#include "TestFolder.h"
+#include "files/Extended80.h"
+#include "files/FileBytes.h"
+#include "files/ScenarioCodec.h"
+#include "support/TestFolder.h"
 
 #include <filesystem>
 #include <fstream>

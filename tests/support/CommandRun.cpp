@@ -1,4 +1,4 @@
-#include "CommandRun.h"
+#include "support/CommandRun.h"
 
 std::string ContentsOf(std::FILE* file)
 {

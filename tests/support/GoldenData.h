@@ -1,8 +1,8 @@
 #pragma once
 // The reference scenario and its expected results.
 
-#include "Records.h"
-#include "MiniJson.h"
+#include "model/Records.h"
+#include "support/MiniJson.h"
 
 TMvInvoer InputFromJson(const JsonValue& input);
 const JsonValue& StandardGolden();        // the whole of standard.json

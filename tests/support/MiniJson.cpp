@@ -1,4 +1,4 @@
-#include "MiniJson.h"
+#include "support/MiniJson.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,6 +1,6 @@
 // main() of the Qt test binaries: a headless application with the scripted dialog seam.
 
-#include "ScriptedSeam.h"
+#include "support/ScriptedSeam.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ScriptedSeam.h"
+#include "support/ScriptedSeam.h"
 
 #include <utility>
 

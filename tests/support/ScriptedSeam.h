@@ -1,7 +1,7 @@
 #pragma once
 // A dialog seam for tests: records every message and answers from scripts.
 
-#include "DialogSeam.h"
+#include "ui/DialogSeam.h"
 
 #include <QList>
 #include <QPrinter>

@@ -1,6 +1,6 @@
-#include "DayMonthEdit.h"
+#include "workbench/controls/DayMonthEdit.h"
 
-#include "ScriptedSeam.h"
+#include "support/ScriptedSeam.h"
 
 #include <QApplication>
 #include <QSignalSpy>

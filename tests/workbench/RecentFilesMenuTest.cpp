@@ -1,8 +1,8 @@
 // The recent-files menu.
 
-#include "FullDisk.h"
-#include "IniFile.h"
-#include "RecentFilesMenu.h"
+#include "support/FullDisk.h"
+#include "files/IniFile.h"
+#include "workbench/RecentFilesMenu.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

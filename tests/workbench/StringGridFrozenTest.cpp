@@ -1,5 +1,5 @@
-#include "FrozenHeaderView.h"
-#include "StringGrid.h"
+#include "workbench/controls/FrozenHeaderView.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "DayMonthEdit.h"
+#include "workbench/controls/DayMonthEdit.h"
 
-#include "DialogSeam.h"
-#include "Errors.h"
+#include "ui/DialogSeam.h"
+#include "model/Errors.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 // format (15/09); with it, as the plain digits. Leaving the field refuses a day or month
 // that does not exist.
 
-#include "DateUtils.h"
-#include "DayField.h"
+#include "model/DateUtils.h"
+#include "scenario/DayField.h"
 
 #include <QLineEdit>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "FrozenHeaderView.h"
+#include "workbench/controls/FrozenHeaderView.h"
 
 #include <QApplication>
 #include <QHeaderView>

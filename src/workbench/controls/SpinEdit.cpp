@@ -1,4 +1,4 @@
-#include "SpinEdit.h"
+#include "workbench/controls/SpinEdit.h"
 
 
 #include <QFontMetrics>

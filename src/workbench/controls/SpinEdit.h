@@ -4,7 +4,7 @@
 // when a value is set, stepped or the field is left; leaving it shows the value it counts as.
 // A typed comma is a decimal point; a whole-number field (no decimals) takes neither.
 
-#include "InputFields.h"
+#include "scenario/InputFields.h"
 
 #include <QAbstractSpinBox>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "StringGrid.h"
+#include "workbench/controls/StringGrid.h"
 
-#include "FrozenHeaderView.h"
+#include "workbench/controls/FrozenHeaderView.h"
 
 #include <QApplication>
 #include <QFocusEvent>

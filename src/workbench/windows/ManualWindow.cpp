@@ -1,6 +1,6 @@
-#include "ManualWindow.h"
+#include "workbench/windows/ManualWindow.h"
 
-#include "WindowStyle.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 #include <QPushButton>

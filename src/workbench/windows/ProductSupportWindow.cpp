@@ -1,7 +1,7 @@
-#include "ProductSupportWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
 
-#include "BuildSettings.h"
-#include "WindowStyle.h"
+#include "generated/BuildSettings.h"
+#include "ui/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,11 +1,11 @@
-#include "StartWindow.h"
+#include "workbench/windows/StartWindow.h"
 
-#include "BuildSettings.h"
-#include "DialogSeam.h"
-#include "ProductSupportWindow.h"
-#include "Pictures.h"
-#include "VersionText.h"
-#include "WindowStyle.h"
+#include "generated/BuildSettings.h"
+#include "ui/DialogSeam.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "resources/Pictures.h"
+#include "workbench/windows/VersionText.h"
+#include "ui/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

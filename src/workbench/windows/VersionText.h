@@ -1,7 +1,7 @@
 #pragma once
 // The version texts of the program's identity, as the windows show them.
 
-#include "ProgramVersion.h"
+#include "scenario/ProgramVersion.h"
 
 #include <QString>
 

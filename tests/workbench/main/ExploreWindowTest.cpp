@@ -2,12 +2,12 @@
 
 #include "WorkbenchFixture.h"
 
-#include "CsvTables.h"
-#include "ExploreWindow.h"
-#include "GoalSeek.h"
-#include "LeverSweep.h"
-#include "ResultTexts.h"
-#include "SweepChart.h"
+#include "scenario/CsvTables.h"
+#include "workbench/ExploreWindow.h"
+#include "scenario/GoalSeek.h"
+#include "scenario/LeverSweep.h"
+#include "scenario/ResultTexts.h"
+#include "workbench/SweepChart.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

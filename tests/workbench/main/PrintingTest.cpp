@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "PrintComponent.h"
-#include "PreviewWindow.h"
+#include "report/PrintComponent.h"
+#include "report/PreviewWindow.h"
 
 #include <QFile>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
-#include "FullDisk.h"
-#include "ScenarioCodec.h"
+#include "support/FullDisk.h"
+#include "files/ScenarioCodec.h"
 
 #include <QDir>
 #include <QFile>

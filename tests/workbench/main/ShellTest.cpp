@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "IniFile.h"
-#include "InfoBox.h"
+#include "files/IniFile.h"
+#include "info/InfoBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,11 +3,11 @@
 // previous-rotation fields' visibility, and the result tables against a fresh calculation of
 // the inputs shown.
 
-#include "MainWindow.h"
-#include "ResultTexts.h"
-#include "DayMonthEdit.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "workbench/MainWindow.h"
+#include "scenario/ResultTexts.h"
+#include "workbench/controls/DayMonthEdit.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
-#include "ScenarioCodec.h"
+#include "files/ScenarioCodec.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,13 +2,13 @@
 // A main window per test, shown offscreen, with helpers that act as the user does. The
 // window's controls are found by their names; what it holds is checked on its document.
 
-#include "GoldenData.h"
-#include "MainWindow.h"
-#include "ScriptedSeam.h"
-#include "SettingsFile.h"
-#include "DayMonthEdit.h"
-#include "SpinEdit.h"
-#include "StringGrid.h"
+#include "support/GoldenData.h"
+#include "workbench/MainWindow.h"
+#include "support/ScriptedSeam.h"
+#include "files/SettingsFile.h"
+#include "workbench/controls/DayMonthEdit.h"
+#include "workbench/controls/SpinEdit.h"
+#include "workbench/controls/StringGrid.h"
 
 #include <QApplication>
 #include <QClipboard>

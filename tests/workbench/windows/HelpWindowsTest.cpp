@@ -1,6 +1,6 @@
-#include "BuildSettings.h"
-#include "ManualWindow.h"
-#include "ProductSupportWindow.h"
+#include "generated/BuildSettings.h"
+#include "workbench/windows/ManualWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

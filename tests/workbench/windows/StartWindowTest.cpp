@@ -1,6 +1,6 @@
-#include "ProductSupportWindow.h"
-#include "StartWindow.h"
-#include "ScriptedSeam.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/windows/StartWindow.h"
+#include "support/ScriptedSeam.h"
 
 #include <QLabel>
 #include <QPushButton>

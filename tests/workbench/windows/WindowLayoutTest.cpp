@@ -1,9 +1,9 @@
 // The windows keep their design sizes, and grow rather than clip or overlap their texts.
 
-#include "ManualWindow.h"
-#include "ProductSupportWindow.h"
-#include "StartWindow.h"
-#include "WindowStyle.h"
+#include "workbench/windows/ManualWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/windows/StartWindow.h"
+#include "ui/WindowStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
