@@ -106,6 +106,46 @@ enum TFeedAttribute { faIntake = 1, faDm, faVem, faCrudeProtein, faRoughAsh, faV
 constexpr int SituationCount = 3;
 constexpr int MaxHalfDay = 60;
 
+// Situations, the first index of every result array.
+enum TSituationIndex : int { siReference = 0, siAlternative1 = 1, siAlternative12 = 2 };
+
+// Rows of the summary table, the second index of arsam. Rows 7, 13, 16 and 24 are blank.
+enum TSummaryRow : int {
+    srGrassAllowanceHeading = 1,
+    srGrazingDays = 2,
+    srPaddockSize = 3,
+    srResidualHerbage = 4,
+    srHerbageMass = 5,
+    srAllowancePerCow = 6,
+    srGrassIntakeHeading = 8,
+    srAverageGrassIntake = 9,
+    srGrassIntakeDay1 = 10,
+    srGrassIntakeLastDay = 11,
+    srGrassIntakeReduction = 12,
+    srLossesHeading = 14,
+    srUtilisation = 15,
+    srSupplementsHeading = 17,
+    srMaizeSilageIntake = 18,
+    srGrassSilageIntake = 19,
+    srConcentrateIntake = 20,
+    srSubstitutedGrass = 21,
+    srSubstitutionRate = 22,
+    srTotalIntake = 23,
+    srMilkHeading = 25,
+    srAverageMilk = 26,
+    srMilkDay1 = 27,
+    srMilkLastDay = 28,
+    srMilkDecline = 29,
+};
+constexpr int FirstSummaryRow = 1;
+constexpr int LastSummaryRow = 29;
+
+// The column of arsam that holds a situation's summary: 2 reference, 3 Alternative 1, 4 Alternative 1+2.
+constexpr int SummaryColumnOf(int situation)
+{
+    return situation + 2;
+}
+
 // Per-half-day texts, [situation 0..2][half day 0..60].
 using THalfDayTexts = TRange<TRange<std::string, 0, MaxHalfDay>, 0, SituationCount - 1>;
 
