@@ -63,7 +63,7 @@ void BM_SimulateFiles(benchmark::State& state)
     for (std::size_t i = 0; i < count; ++i) {
         TScenario scenario;
         scenario.LoadScenario(scenarioFiles(count)[i]);
-        inputs.push_back(scenario.LastInput);
+        inputs.push_back(scenario.Calculation().Input);
     }
     TBedrijf farm;
     for (auto _ : state)

@@ -51,7 +51,7 @@ void OpenInTheDocument(std::string_view bytes)
     if (scenario.ResultsCurrent()) {
         TScenario fresh = scenario;
         fresh.Calculate();
-        if (!(fresh.LastResults == scenario.LastResults))
+        if (!(fresh.Calculation().Results == scenario.Calculation().Results))
             std::abort();
     }
 }

@@ -15,4 +15,5 @@ const char IconPreview[] = ":/icons/preview.png";
 const char IconPrint[] = ":/icons/print.png";
 const char IconSupport[] = ":/icons/support.png";
 const char IconManual[] = ":/icons/manual.png";
+const char IconExplore[] = ":/icons/explore.png";
 } // namespace Pictures

@@ -16,4 +16,5 @@ extern const char IconPreview[];
 extern const char IconPrint[];
 extern const char IconSupport[];
 extern const char IconManual[];
+extern const char IconExplore[];
 } // namespace Pictures

@@ -27,8 +27,9 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
     }
     if (files.empty()) {
         TScenario scenario = TScenario::StartUp();
-        PrintTo(out, ResultJson(scenario.LastResults, scenario.LastError) + "\n");
-        return FinishedCommand(scenario.LastError ? ExitSimulationError : ExitOk, out, messages);
+        const TScenario::TCalculation& calculation = scenario.Calculation();
+        PrintTo(out, ResultJson(calculation.Results, calculation.Error) + "\n");
+        return FinishedCommand(calculation.Error ? ExitSimulationError : ExitOk, out, messages);
     }
     const bool array = files.size() > 1;
     int status = ExitOk;
@@ -43,8 +44,9 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
         std::string json;
         try {
             scenario.LoadScenario(files[i], true);
-            json = ResultJson(scenario.CurrentResults(), scenario.LastError);
-            if (scenario.LastError && status == ExitOk)
+            const TScenario::TCalculation& calculation = scenario.Calculation();
+            json = ResultJson(calculation.Results, calculation.Error);
+            if (calculation.Error && status == ExitOk)
                 status = ExitSimulationError;
         } catch (const EScenarioFileError& error) {
             PrintTo(messages, std::string(error.what()) + "\n");

@@ -27,12 +27,12 @@ TCommandScenario LoadCommandScenario(const std::string& file, std::FILE* message
         loaded.Scenario = TScenario::StartUp();
     loaded.Scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
     if (file.empty()) {
-        loaded.Error = loaded.Scenario.LastError;
+        loaded.Error = loaded.Scenario.Calculation().Error;
         return loaded;
     }
     try {
         loaded.Scenario.LoadScenario(file);
-        loaded.Error = loaded.Scenario.LastError;
+        loaded.Error = loaded.Scenario.Calculation().Error;
     } catch (const EScenarioFileError& error) {
         PrintTo(messages, std::string(error.what()) + "\n");
         loaded.Status = ExitUnreadable;

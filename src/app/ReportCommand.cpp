@@ -64,13 +64,12 @@ int RunReport(const QStringList& arguments)
         TNxPreview preview;
         preview.SetPageCount(3);
         preview.SetOnPaint([&scenario](TPreviewCanvas& canvas, int page) {
-            scenario.CalculateIfChanged();
             DrawReportPage(canvas, page, ReportDataOf(scenario.ReportValues()));
         });
         if (!preview.PrintToFile(pdf)) {
-            error(preview.LastError());
+            error(preview.FailureMessage());
             status = ExitUnwritable;
-        } else if (scenario.LastError) {
+        } else if (scenario.Calculation().Error) {
             status = ExitSimulationError;
         }
     }

@@ -27,10 +27,10 @@ void visitJson(const TMvUitvoer& results, const std::optional<std::string>& erro
     else
         v.raw("null");
     v.raw(",\"arsam\":[");
-    for (int column = 2; column <= 4; ++column) {
-        v.raw(column > 2 ? ",[" : "[");
-        for (int row = 1; row <= 29; ++row) {
-            if (row > 1)
+    for (int column = SummaryColumnOf(siReference); column <= SummaryColumnOf(siAlternative12); ++column) {
+        v.raw(column > SummaryColumnOf(siReference) ? ",[" : "[");
+        for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row) {
+            if (row > FirstSummaryRow)
                 v.raw(",");
             v.text(results.arsam[column][row]);
         }

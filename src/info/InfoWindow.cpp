@@ -1,5 +1,7 @@
 #include "info/InfoWindow.h"
 
+#include "resources/Pictures.h"
+
 #include "info/VersionCheck.h"
 #include "info/InfoBox.h"
 
@@ -64,7 +66,7 @@ void SetText(QLabel* label, const QString& text)
 QPixmap BuiltInLogo()
 {
     QPixmap logo;
-    const QString resource = QStringLiteral(":/images/information-logo.png");
+    const QString resource = QString::fromLatin1(Pictures::InformationLogo);
     if (QFile::exists(resource) && logo.load(resource))
         return logo;
     logo = QPixmap(300, 46);

@@ -110,7 +110,7 @@ bool TNxPreview::pdfWithoutFile() const
 bool TNxPreview::BeginDoc()
 {
     bool result = true;
-    lastError_.clear();
+    failureMessage_.clear();
     if (!previewMode_) {
         Dialogs::PrintRange range;
         range.minPage = 1;
@@ -247,7 +247,7 @@ bool TNxPreview::EndDoc()
             QString error;
             sent = job_->Print(&error);
             if (!sent) {
-                lastError_ = error;
+                failureMessage_ = error;
                 Dialogs::showError(error, dialogParent());
             }
         }
@@ -261,13 +261,13 @@ bool TNxPreview::EndDoc()
 
 bool TNxPreview::PrintToFile(const QString& pdfPath)
 {
-    lastError_.clear();
+    failureMessage_.clear();
     if (docStarted_) {
-        lastError_ = QStringLiteral("A print job is already open.");
+        failureMessage_ = QStringLiteral("A print job is already open.");
         return false;
     }
     if (!onPaint_ || pageCount_ < 1) {
-        lastError_ = QStringLiteral("There is nothing to print.");
+        failureMessage_ = QStringLiteral("There is nothing to print.");
         return false;
     }
     const QPrinter::OutputFormat oldFormat = printer_.outputFormat();
@@ -285,12 +285,12 @@ bool TNxPreview::PrintToFile(const QString& pdfPath)
         for (int page = 1; page <= pageCount_; ++page)
             drawSheet(page, page == 1);
     } catch (const std::exception& error) {
-        lastError_ = QString::fromStdString(error.what());
+        failureMessage_ = QString::fromStdString(error.what());
         written = false;
     }
     if (written) {
         printCanvas_->AttachCanvas(nullptr);
-        written = job_->Print(&lastError_);
+        written = job_->Print(&failureMessage_);
     }
     disposePrint();
 

@@ -54,9 +54,9 @@ public:
     void CancelPrinting() { cancelled_ = true; }
 
     // Pages 1..PageCount to a PDF file, without any dialog. False when the file cannot be
-    // written or the page handler fails; LastError() tells why.
+    // written or the page handler fails; FailureMessage() tells why.
     bool PrintToFile(const QString& pdfPath);
-    QString LastError() const { return lastError_; }
+    QString FailureMessage() const { return failureMessage_; }
 
     // State, for the window that owns the component and for tests.
     int FromPage() const { return fromPage_; }
@@ -90,5 +90,5 @@ private:
     int toPage_ = 0;
     bool cancelled_ = false;
     bool docStarted_ = false;
-    QString lastError_;
+    QString failureMessage_;
 };

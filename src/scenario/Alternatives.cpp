@@ -28,7 +28,7 @@ const TKindSetUp KindSetUps[AlternativeKindCount] = {
 // The reference number of grazing days of the last calculation; 20 without one.
 static double referenceDays(const TMvUitvoer& results)
 {
-    const std::string& days = results.arsam[2][2];
+    const std::string& days = results.arsam[SummaryColumnOf(siReference)][srGrazingDays];
     return days.empty() ? 20 : TextToNumber(days).value_or(20);
 }
 
@@ -42,11 +42,11 @@ void TScenario::SetRxSpinEdit(int kind, TNumberId id)
     if (!setUp.whole)
         field.Type = TNumberField::Float;
     field.Min = setUp.minimum;
-    field.Max = kind == 0 ? referenceDays(LastResults) : setUp.maximum;
+    field.Max = kind + 1 == akGrazingDays ? referenceDays(last_.Results) : setUp.maximum;
     if (value(id) != before)
         changed();
-    if (!Loading)
-        setText(id, LastResults.arsam[2][SummaryRowOfKind(kind)]);
+    if (!loading_)
+        setText(id, last_.Results.arsam[SummaryColumnOf(siReference)][SummaryRowOfKind(kind)]);
     const double shown = value(id);
     TNumberField& set = number(id);
     if (setUp.whole)
@@ -96,13 +96,13 @@ void TScenario::ResetAlternativeValues()
         const int row = SummaryRowOfKind(kind);
         if (row < 0)
             continue;
-        if (kind == 0) {
+        if (kind + 1 == akGrazingDays) {
             const double before = value(field);
-            number(field).Max = referenceDays(LastResults);
+            number(field).Max = referenceDays(last_.Results);
             if (value(field) != before)
                 changed();
         }
-        setText(field, LastResults.arsam[2][row]);
+        setText(field, last_.Results.arsam[SummaryColumnOf(siReference)][row]);
     }
 }
 
@@ -110,8 +110,8 @@ void TScenario::ShowUsedAlternativeValues()
 {
     const int row1 = SummaryRowOfKind(List(CbxAlt1).Index);
     if (row1 > 0)
-        setText(SpeAlt1, LastResults.arsam[3][row1]);
+        setText(SpeAlt1, last_.Results.arsam[SummaryColumnOf(siAlternative1)][row1]);
     const int row2 = SummaryRowOfKind(List(CbxAlt2).Index);
     if (row2 > 0)
-        setText(SpeAlt2, LastResults.arsam[4][row2]);
+        setText(SpeAlt2, last_.Results.arsam[SummaryColumnOf(siAlternative12)][row2]);
 }

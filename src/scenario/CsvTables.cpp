@@ -53,14 +53,14 @@ std::string CsvLine(const std::vector<std::string>& fields)
 std::string SummaryCsv(const TMvUitvoer& results)
 {
     std::vector<std::string> header = {"Quantity", "Unit"};
-    for (int column = 2; column < SummaryColumns; ++column)
+    for (int column = SummaryColumnOf(siReference); column < SummaryColumns; ++column)
         header.push_back(trimmed(SummaryHeader(column)));
     std::string csv = CsvLine(header);
-    for (int row = 1; row < SummaryRows; ++row) {
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row) {
         if (SummaryLabel(row).empty())
             continue;
         std::vector<std::string> line = {trimmed(SummaryLabel(row)), SummaryUnit(row)};
-        for (int column = 2; column < SummaryColumns; ++column)
+        for (int column = SummaryColumnOf(siReference); column < SummaryColumns; ++column)
             line.push_back(IsSummaryHeading(row) ? std::string() : results.arsam[column][row]);
         csv += CsvLine(line);
     }

@@ -3,6 +3,7 @@
 #include "model/Arith.h"
 #include "model/Helpers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -20,6 +21,43 @@ std::string_view trimmed(std::string_view text)
 }
 
 } // namespace
+
+std::string TNumberField::FromTyped(std::string_view typed)
+{
+    std::string text(typed);
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+bool TNumberField::AcceptsTyped(std::string_view typed) const
+{
+    const std::string text = FromTyped(typed);
+    if (static_cast<int>(text.size()) > MaxTypedLength)
+        return false;
+    // A whole-number field takes no decimal point at all, a real one a single one.
+    const bool whole = Type == Integer || Decimals == 0;
+    bool point = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '-' && i == 0)
+            continue;
+        if (c == '.' && !whole && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+std::optional<double> TNumberField::ReadTyped(std::string_view typed) const
+{
+    double number = 0;
+    if (!Parse(FromTyped(typed), &number))
+        return std::nullopt;
+    return number;
+}
 
 bool TNumberField::Parse(std::string_view text, double* number) const
 {

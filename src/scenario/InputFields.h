@@ -1,6 +1,7 @@
 #pragma once
 // TNumberField, TListField, TTextGrid: the state of one input control of the sheets as the
-// user sees it. Plain values without rules; TScenario runs the rules on them.
+// user sees it, and the identifiers of the document's fields by their controls' names. Plain
+// values without rules; TScenario runs the rules on them.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,15 @@ struct TNumberField {
     double Max = 0;    // no clamp when Max equals Min
     double Step = 1;
     int MaxTypedLength = 5;
+
+    // What the user types, as every field that takes a typed number reads it: a comma is a
+    // decimal point, as a point is.
+    static std::string FromTyped(std::string_view typed);
+    // Whether a text being typed may stand in the field: at most MaxTypedLength characters of
+    // digits, a leading minus and, with decimals, one decimal point (typed as FromTyped reads it).
+    bool AcceptsTyped(std::string_view typed) const;
+    // A typed text as a number the field can hold (FromTyped, then Parse); nothing otherwise.
+    std::optional<double> ReadTyped(std::string_view typed) const;
 
     // A whole number for Integer, a finite real for Float; point decimals, outer blanks allowed.
     bool Parse(std::string_view text, double* number) const;
@@ -74,3 +84,21 @@ private:
     int fixedRows_ = 0;
     std::vector<std::string> cells_;  // row by row
 };
+
+enum class TNumberId {
+    SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt, SpeGewicht,
+    SpePerceelOpp, SpeHergroei, SpeGrasaanbod, SpeUrenWeidegang, SpeBiomassa05, SpeVorigDagen, SpeVorigRest,
+    SpenMestflat, SpenUrlozing, SpeOppMestflat, SpeOppUrplek,
+    SpeAlt1, SpeAlt2,
+};
+constexpr int NumberFieldCount = static_cast<int>(TNumberId::SpeAlt2) + 1;
+
+enum class TListId {
+    CbxSysteem, CbxZode, CbxOntwatering, CbxEngelsraai, CbxGrondsoort, CbxJaargift, CbxVorigGebruik, CbxBloten,
+    CbxAlt1, CbxAlt2,
+};
+constexpr int ListFieldCount = static_cast<int>(TListId::CbxAlt2) + 1;
+
+// The input grids.
+enum class TGridId { GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras };
+constexpr int GridCount = 4;

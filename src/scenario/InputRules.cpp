@@ -57,8 +57,8 @@ TLimits cellLimits(TGridId grid, int col)
 
 } // namespace
 
-// A number a cell can hold: a point (or a comma) as decimal separator, and no more characters
-// than the scenario file keeps of a cell.
+// A number a cell can hold: a point as decimal separator (a typed comma has become one), and no
+// more characters than the scenario file keeps of a cell.
 bool TScenario::IsCellNumber(const std::string& text)
 {
     return text.size() <= MaxCellLength && IsNumberText(text);
@@ -69,8 +69,7 @@ void TScenario::GrdSetEditText(TGridId id, int col, int row, std::string text)
     if (Grid(id).IsFixed(col, row))
         return;  // header cells are never edited
     TOperation operation(*this);
-    // A typed comma is the decimal point of those who write decimals with a comma.
-    std::replace(text.begin(), text.end(), ',', '.');
+    text = TNumberField::FromTyped(text);
     // A text that is no number the cell can hold is refused whole, typed or pasted: the cell
     // keeps what it had and no rule runs.
     if (!text.empty() && !IsCellNumber(text)) {
@@ -338,20 +337,12 @@ void TScenario::DefaultGrassAllowance()
     setValue(SpeGrasaanbod, allowance);
 }
 
-float TScenario::GrassContent(const std::string& kind) const
-{
-    const int dayOfYear = day_.DayOfYear();
-    const auto allowance = static_cast<float>(value(SpeGrasaanbod));
-    const bool reduced = code(CbxOntwatering) == "NEE" || code(CbxEngelsraai) == "<50";
-    return GehalteGras(kind, dayOfYear, reduced, allowance);
-}
-
 void TScenario::UpdateGrassComposition()
 {
     if (List(CbxOntwatering).Index < 0 || List(CbxEngelsraai).Index < 0 || day_.Value == 0
         || !(value(SpeGrasaanbod) > 0))
         return;
-    // GrassContent of each kind, its day, allowance and reduction read once.
+    // The content of each kind of the grass of that day, allowance and reduction.
     const int dayOfYear = day_.DayOfYear();
     const auto allowance = static_cast<float>(value(SpeGrasaanbod));
     const bool reduced = code(CbxOntwatering) == "NEE" || code(CbxEngelsraai) == "<50";

@@ -98,10 +98,11 @@ TLeverSweep::TLeverSweep(const TScenario& scenario, int kind) : kind_(kind)
 
     field_ = document.Number(TNumberId::SpeAlt1);
     field_.Text.clear();
-    base_ = document.LastInput;
-    for (int row = 1; row < SummaryRows; ++row)
-        referenceColumn_[static_cast<std::size_t>(row)] = document.LastResults.arsam[2][row];
-    referenceError_ = document.LastError;
+    const TScenario::TCalculation& calculation = document.Calculation();
+    base_ = calculation.Input;
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        referenceColumn_[static_cast<std::size_t>(row)] = calculation.Results.arsam[SummaryColumnOf(siReference)][row];
+    referenceError_ = calculation.Error;
     referenceText_ = referenceColumn_[static_cast<std::size_t>(SummaryRowOfKind(kind))];
     // The field reads the reference text as the user would see it typed.
     TNumberField reference = field_;
@@ -128,8 +129,8 @@ TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model) con
     } catch (const std::exception& error) {
         point.Error = error.what();
     }
-    for (int row = 1; row < SummaryRows; ++row)
-        point.Column[static_cast<std::size_t>(row)] = results.arsam[3][row];
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        point.Column[static_cast<std::size_t>(row)] = results.arsam[SummaryColumnOf(siAlternative1)][row];
     return point;
 }
 

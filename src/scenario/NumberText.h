@@ -1,5 +1,7 @@
 #pragma once
-// Numbers in the texts of fields and grid cells: a point as decimal separator, always.
+// Numbers in the texts fields and grid cells hold and the scenario file stores: a point as
+// decimal separator. What a user types is read by TNumberField::FromTyped first, which takes a
+// comma as a point.
 
 #include <string>
 

@@ -6,10 +6,11 @@
 using enum TNumberId;
 using enum TListId;
 
-TReportValues TScenario::ReportValues() const
+TReportValues TScenario::ReportValues()
 {
+    const TCalculation& calculation = Calculation();
     TReportValues values;
-    values.input = LastInput;
+    values.input = calculation.Input;
     values.grazingSystem = List(CbxSysteem).Text();
     values.tillerDensity = List(CbxZode).Text();
     values.goodDrainage = List(CbxOntwatering).Text();
@@ -28,9 +29,9 @@ TReportValues TScenario::ReportValues() const
     for (int row = 0; row < SummaryRows; ++row) {
         std::vector<std::string> cells;
         for (int column = 0; column < SummaryColumns; ++column)
-            cells.push_back(SummaryCell(LastResults, column, row));
+            cells.push_back(SummaryCell(calculation.Results, column, row));
         values.summaryTable.push_back(std::move(cells));
     }
-    values.scenarioFileName = FileName;
+    values.scenarioFileName = fileName_;
     return values;
 }

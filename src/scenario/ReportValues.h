@@ -1,6 +1,6 @@
 #pragma once
-// TReportValues: everything the printed report shows of a scenario, taken from the document
-// after a calculation. The report adds the program's identity and its pictures.
+// TReportValues: everything the printed report shows of a scenario, taken from the document's
+// calculation of its fields as they are. The report adds the program's identity and its pictures.
 
 #include "model/Records.h"
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 struct TReportValues {
-    TMvInvoer input;  // the input record of the last calculation
+    TMvInvoer input;  // the input record the results were calculated from
     // Texts of the lists as shown.
     std::string grazingSystem;   // CbxSysteem
     std::string tillerDensity;   // CbxZode
@@ -22,7 +22,7 @@ struct TReportValues {
     std::string alternative1Value;
     std::string alternative2Kind;
     std::string alternative2Value;
-    // The summary table of the last calculation, [row][column]; row 0 is the header.
+    // The summary table, [row][column]; row 0 is the header.
     std::vector<std::vector<std::string>> summaryTable;
     std::string scenarioFileName;  // with its folder, in the file system's encoding; empty when new
 };

@@ -11,7 +11,7 @@ struct TSummaryText {
     std::string unit;
 };
 
-// Row 6 is per cow: its unit reads "(kg dm/cow)", as the detail table's column does.
+// By row (TSummaryRow). Row 6 is per cow: its unit reads "(kg dm/cow)", as the detail table's column does.
 const std::array<TSummaryText, SummaryRows> SummaryTexts = {{
     {"", ""},
     {"GRASS ALLOWANCE", ""},
@@ -48,7 +48,10 @@ const std::array<TSummaryText, SummaryRows> SummaryTexts = {{
 const std::array<std::string, SummaryColumns> HeaderTexts = {
     "", "", Blanks + "Reference situation", Blanks + "Alternative 1", Blanks + "Alternative 1+2"};
 
-constexpr std::array<int, AlternativeKindCount> AlternativeRows = {2, 3, 4, 5, 18, 19, 20};
+// The row of each kind's value, by the kind's index in the alternative lists.
+constexpr std::array<int, AlternativeKindCount> AlternativeRows = {
+    srGrazingDays,       srPaddockSize,       srResidualHerbage,  srHerbageMass,
+    srMaizeSilageIntake, srGrassSilageIntake, srConcentrateIntake};
 
 const std::string Empty;
 

@@ -36,7 +36,7 @@ const std::vector<std::string> YesNo = {"Yes", "No"};
 
 } // namespace
 
-TScenario::TScenario() : ProgramVersionNumber(ProgramVersionNumberOf(VersionText("VERSION")))
+TScenario::TScenario() : programVersionNumber_(ProgramVersionNumberOf(VersionText("VERSION")))
 {
     constexpr auto I = TNumberField::Integer;
     constexpr auto F = TNumberField::Float;
@@ -307,11 +307,11 @@ std::optional<TRefreshSender> TScenario::TakeRefreshRequest()
     return std::exchange(refreshRequest_, std::nullopt);
 }
 
-std::array<std::string, 30> TScenario::referenceColumn() const
+std::array<std::string, SummaryRows> TScenario::referenceColumn() const
 {
-    std::array<std::string, 30> column;
-    for (int row = 1; row <= 29; ++row)
-        column[static_cast<std::size_t>(row)] = LastResults.arsam[2][row];
+    std::array<std::string, SummaryRows> column;
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        column[static_cast<std::size_t>(row)] = last_.Results.arsam[SummaryColumnOf(siReference)][row];
     return column;
 }
 
@@ -331,7 +331,7 @@ void TScenario::RefreshResults(TRefreshSender sender)
     refreshRequest_.reset();
     if (!calculateShowingErrors())
         return;
-    if (referenceColumn() != shownReference_ && !Loading) {
+    if (referenceColumn() != shownReference_ && !loading_) {
         ResetAlternativeValues();
         if (!calculateShowingErrors())
             return;

@@ -7,12 +7,15 @@
 //
 // A change of a field's text runs that field's change rule, as a control's change event
 // does; a choice in a list or an edit of a grid cell runs its rule only when the user makes
-// it (PickItem, GrdSetEditText), not when set from code.
+// it (PickItem, GrdSetEditText), not when set from code. The rules and the state of the last
+// calculation and of the file are the document's own: others read results only through
+// Calculation() or CurrentResults(), both of which belong to the fields as they are now.
 
-#include "scenario/DayField.h"
 #include "model/FarmModel.h"
-#include "scenario/InputFields.h"
 #include "model/Records.h"
+#include "scenario/DayField.h"
+#include "scenario/InputFields.h"
+#include "scenario/ResultTexts.h"
 
 #include <array>
 #include <functional>
@@ -22,24 +25,6 @@
 
 struct ScenarioFile;
 struct TReportValues;
-
-enum class TNumberId {
-    SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt, SpeGewicht,
-    SpePerceelOpp, SpeHergroei, SpeGrasaanbod, SpeUrenWeidegang, SpeBiomassa05, SpeVorigDagen, SpeVorigRest,
-    SpenMestflat, SpenUrlozing, SpeOppMestflat, SpeOppUrplek,
-    SpeAlt1, SpeAlt2,
-};
-constexpr int NumberFieldCount = static_cast<int>(TNumberId::SpeAlt2) + 1;
-
-enum class TListId {
-    CbxSysteem, CbxZode, CbxOntwatering, CbxEngelsraai, CbxGrondsoort, CbxJaargift, CbxVorigGebruik, CbxBloten,
-    CbxAlt1, CbxAlt2,
-};
-constexpr int ListFieldCount = static_cast<int>(TListId::CbxAlt2) + 1;
-
-// The grids by their tag minus one.
-enum class TGridId { GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras };
-constexpr int GridCount = 4;
 
 enum class TMessageKind { Plain, Information, Warning, Error };
 
@@ -97,50 +82,62 @@ public:
     std::optional<bool> CellEditable(TGridId grid, int col, int row) const;
     std::string CellHint(TGridId grid, int col, int row) const;
 
-    // ---- Standard values ---------------------------------------------------------------
+    // ---- Standard values: the sheets' "Standard" buttons ---------------------------------
     void BtnVeestapelClick();
     void BtvVoedingClick();
     void BtnGraslandClick();
     void BtnOverigClick();
-    void SetAllStandards();
     // File > New: the standard values, no file name, not saved.
     void NewScenario();
 
     // ---- Calculation -------------------------------------------------------------------
+    // What one calculation made of the fields.
+    struct TCalculation {
+        TMvInvoer Input;    // the input record read from the fields
+        TMvUitvoer Results; // after a simulation error, what was written before it
+        std::optional<std::string> Error;  // the simulation error's message
+    };
     // The fields read into an input record; raises when a field cannot be read (the first
     // grazing day). List texts that are no known entry are reported and read as they are.
     TMvInvoer ReadInput() const;
-    // Reads the fields, simulates the three situations and keeps the records. A simulation
-    // error is shown and kept in LastError with the results written before it; a reading
-    // error is raised and leaves the records as they were. True when it ran to its end.
+    // Reads the fields and simulates the three situations, also when nothing changed. A
+    // simulation error is shown and kept with the results written before it; a reading error
+    // is raised and leaves the last calculation as it was. True when it ran to its end.
     bool Calculate();
+    // The calculation of the fields as they are now: calculated first when an input changed
+    // since the last one. Raises the reading error of fields that cannot be read.
+    const TCalculation& Calculation();
+    // What may be shown without calculating: the last calculation when it belongs to the
+    // fields as they are now, otherwise nothing; its results, otherwise empty texts.
+    const TCalculation* CurrentCalculation() const { return ResultsCurrent() ? &last_ : nullptr; }
+    const TMvUitvoer& CurrentResults() const;
+    // The last calculation was made from the fields as they are now.
+    bool ResultsCurrent() const { return calculatedRevision_ && *calculatedRevision_ == revision_; }
     // What a result sheet shows when it becomes current or an alternative changes: the
     // calculation; when the reference column changed, the alternative values put back to the
     // new reference and a second calculation; the values used in the alternative fields
     // (unless a value field asked); until the results belong to the fields. Errors are shown
     // (a reading error as a warning); the results are then not current.
     void RefreshResults(TRefreshSender sender);
-    // The last calculation was made from the fields as they are now.
-    bool ResultsCurrent() const { return calculatedRevision_ && *calculatedRevision_ == revision_; }
-    // What may be shown as results: the last calculation's when current, otherwise empty texts.
-    const TMvUitvoer& CurrentResults() const;
-    // Calculate, unless the last calculation was made from the fields as they are now.
-    void CalculateIfChanged();
     // A rule asked for fresh results since the last call (as a change of an alternative does);
     // cleared by the call.
     std::optional<TRefreshSender> TakeRefreshRequest();
 
-    TMvInvoer LastInput;
-    TMvUitvoer LastResults;
-    std::optional<std::string> LastError;  // message of the last calculation's error
-
     // ---- The scenario file -------------------------------------------------------------
-    std::string FileName;  // the current file (in the file system's encoding); empty when new
-    bool Saved = false;
-    bool Loading = false;
-    int ProgramVersionNumber = 0;
+    // The current file (in the file system's encoding); empty when new.
+    const std::string& FileName() const { return fileName_; }
+    bool Saved() const { return saved_; }
+    // While a file's items are put into the fields.
+    bool Loading() const { return loading_; }
+    int ProgramVersionNumber() const { return programVersionNumber_; }
+    // The user answered "No" to saving: the scenario counts as saved from now on.
+    void DeclineSaving() { saved_ = true; }
     // The values the file holds, as the fields show them.
     ScenarioFile ToFile() const;
+    // Writes the scenario to a file (the path in the file system's encoding) whole or not at
+    // all; only then is it the current file and saved. Raises EScenarioFileError ("Cannot
+    // create file ...") and changes nothing when the file cannot be written.
+    void Save(const std::string& path);
     // Opens a scenario file (the path in the file system's encoding) as File > Open does: the
     // inputs replaced by the file's, the file the current one, the results calculated. A file
     // that cannot be opened changes nothing; one that cannot be read leaves the standard
@@ -158,40 +155,9 @@ public:
     void LoadScenarioBytes(std::string_view bytes);
 
     // ---- The report --------------------------------------------------------------------
-    // Everything the printed report shows of the scenario, from the last calculation.
-    TReportValues ReportValues() const;
-
-    // ---- The rules (the names are those of the controls' events) -------------------------
-    void SpePercPar1Change();
-    void SpePercPar2Change();
-    void SpePercPar3Change();
-    void SpePercRas1Change();
-    void SpePercRas2Change();
-    void SpeMelknivoChange();
-    void CbxVorigGebruikChange();
-    void CbxSysteemChange();
-    void CbxZodeChange();
-    void CbxOntwateringChange();
-    void CbxEngelsraaiChange();
-    void SpeGrasaanbodChange();
-    void UpdateClassPercentages(int row);
-    void UpdateConcentrateIntake();
-    void UpdateAccessTime();
-    void UpdateConcentrateFillValue();
-    void UpdateMaizeSilageFillValue();
-    void UpdateGrassSilageFillValue();
-    void UpdateGrassFillValue();
-    float GrassContent(const std::string& kind) const;
-    void UpdateGrassComposition();
-    void DefaultGrassAllowance();
-    void RunGrasslandRules();
-    // Alternatives.
-    void CbxAlt1Change(TListId sender);
-    void SpeAlt1Change();
-    void SpeAlt2Change();
-    void SetRxSpinEdit(int kind, TNumberId field);
-    void ResetAlternativeValues();
-    void ShowUsedAlternativeValues();
+    // Everything the printed report shows of the scenario, calculated first when an input
+    // changed since the last calculation (raising its reading error).
+    TReportValues ReportValues();
 
     // The entries of the tiller-density list for a grazing system (item index).
     static std::vector<std::string> TillerDensities(int grazingSystem);
@@ -225,10 +191,43 @@ private:
     void report(TMessageKind kind, const std::string& text);
     // Calculate with its reading error shown as a warning; false when it raised.
     bool calculateShowingErrors();
+    void calculateIfChanged();
     // The two halves of loading: the items into the fields, then their calculation.
     void readScenarioItems(std::string_view bytes, bool standardsInPlace = false);
     void calculateLoaded();
-    std::array<std::string, 30> referenceColumn() const;
+    std::array<std::string, SummaryRows> referenceColumn() const;
+
+    // ---- The rules (the names are those of the controls' events) -------------------------
+    void SetAllStandards();
+    void SpePercPar1Change();
+    void SpePercPar2Change();
+    void SpePercPar3Change();
+    void SpePercRas1Change();
+    void SpePercRas2Change();
+    void SpeMelknivoChange();
+    void CbxVorigGebruikChange();
+    void CbxSysteemChange();
+    void CbxZodeChange();
+    void CbxOntwateringChange();
+    void CbxEngelsraaiChange();
+    void SpeGrasaanbodChange();
+    void UpdateClassPercentages(int row);
+    void UpdateConcentrateIntake();
+    void UpdateAccessTime();
+    void UpdateConcentrateFillValue();
+    void UpdateMaizeSilageFillValue();
+    void UpdateGrassSilageFillValue();
+    void UpdateGrassFillValue();
+    void UpdateGrassComposition();
+    void DefaultGrassAllowance();
+    void RunGrasslandRules();
+    // Alternatives.
+    void CbxAlt1Change(TListId sender);
+    void SpeAlt1Change();
+    void SpeAlt2Change();
+    void SetRxSpinEdit(int kind, TNumberId field);
+    void ResetAlternativeValues();
+    void ShowUsedAlternativeValues();
 
     std::array<TNumberField, NumberFieldCount> numbers_;
     std::array<TListField, ListFieldCount> lists_;
@@ -238,11 +237,18 @@ private:
     bool residualVisible_ = true;
 
     TBedrijf Bedrijf;
+    // LastInput, LastResults and the error of the last calculation.
+    TCalculation last_;
     unsigned long long revision_ = 0;
     std::optional<unsigned long long> calculatedRevision_;
     std::optional<TRefreshSender> refreshRequest_;
     // The reference column the alternatives were last put back against: the one on screen.
-    std::optional<std::array<std::string, 30>> shownReference_;
+    std::optional<std::array<std::string, SummaryRows>> shownReference_;
+
+    std::string fileName_;
+    bool saved_ = false;
+    bool loading_ = false;
+    int programVersionNumber_ = 0;
 
     // The operation in progress: messages already shown in it.
     int operationDepth_ = 0;

@@ -6,7 +6,9 @@
 #include "model/Arith.h"
 #include "files/FileBytes.h"
 #include "files/Latin1.h"
+#include "files/SafeFile.h"
 #include "files/ScenarioCodec.h"
+#include "scenario/InputFieldTable.h"
 
 #include <charconv>
 
@@ -39,47 +41,20 @@ std::string shortestText(double value)
 
 ScenarioFile TScenario::ToFile() const
 {
-    const auto rounded = [this](TNumberId id) { return RoundEven(value(id)); };
-    ScenarioFile file;
-    file.version = ProgramVersionNumber;
-    file.cows = value(SpenKoe);
-    file.milkLevel = rounded(SpeMelknivo);
-    file.heiferPct = rounded(SpePercPar1);
-    file.secondParityPct = rounded(SpePercPar2);
-    file.olderCowPct = rounded(SpePercPar3);
-    file.hfPct = rounded(SpePercRas1);
-    file.dualPurposePct = rounded(SpePercRas2);
-    file.calvingInterval = rounded(SpeTkt);
-    file.weight = rounded(SpeGewicht);
-    file.productionGrid = gridBlock(Grid(GrdProductie));
-    file.concentrateGrid = gridBlock(Grid(GrdKrachtvoer));
-    file.feedsGrid = gridBlock(Grid(GrdVoeders));
-    file.firstGrazingDay = day_.Text();
-    file.grazingHours = rounded(SpeUrenWeidegang);
-    file.drainage = List(CbxOntwatering).Index;
-    file.paddockSize = value(SpePerceelOpp);
-    file.soilType = List(CbxGrondsoort).Index;
-    file.grazingSystem = List(CbxSysteem).Index;
-    file.tillerDensity = List(CbxZode).Index;
-    file.ryegrass = List(CbxEngelsraai).Index;
-    file.nitrogen = List(CbxJaargift).Index;
-    file.grassAllowance = rounded(SpeGrasaanbod);
-    file.biomass05 = rounded(SpeBiomassa05);
-    file.regrowthDays = rounded(SpeHergroei);
-    file.previousUse = List(CbxVorigGebruik).Index;
-    file.topping = List(CbxBloten).Index;
-    file.previousGrazingDays = value(SpeVorigDagen);
-    file.previousResidual = rounded(SpeVorigRest);
-    file.dungPats = rounded(SpenMestflat);
-    file.urinations = rounded(SpenUrlozing);
-    file.dungPatArea = value(SpeOppMestflat);
-    file.urinePatchArea = value(SpeOppUrplek);
-    file.grassGrid = gridBlock(Grid(GrdGras));
-    file.alternative1Kind = List(CbxAlt1).Index;
-    file.alternative2Kind = List(CbxAlt2).Index;
-    file.alternative1Value = value(SpeAlt1);
-    file.alternative2Value = value(SpeAlt2);
-    return file;
+    ScenarioFileSink file;
+    file.real(ItemVersion, programVersionNumber_);
+    for (const TNumberFieldRow& row : NumberFieldRows) {
+        if (ScenarioItemKind(row.Item) == ScenarioKind::Real)
+            file.real(row.Item, value(row.Id));
+        else
+            file.integer(row.Item, RoundEven(value(row.Id)));
+    }
+    for (const TListFieldRow& row : ListFieldRows)
+        file.integer(row.Item, List(row.Id).Index);
+    for (const TGridRow& row : GridRows)
+        file.grid(row.Item, gridBlock(Grid(row.Id)));
+    file.text(DayFieldRow.Item, day_.Text());
+    return file.file;
 }
 
 // Puts each item into its field as soon as it is read, running the change rules that setting
@@ -88,76 +63,50 @@ class TScenarioFileSink : public ScenarioSink {
 public:
     explicit TScenarioFileSink(TScenario& scenario) : s(scenario) {}
 
-    void real(int item, double value) override
-    {
-        switch (item) {
-        case ItemCows: s.setValue(SpenKoe, value); break;
-        case ItemPaddockSize: s.setValue(SpePerceelOpp, value); break;
-        case ItemPreviousGrazingDays: s.setValue(SpeVorigDagen, value); break;
-        case ItemDungPatArea: s.setValue(SpeOppMestflat, value); break;
-        case ItemUrinePatchArea: s.setValue(SpeOppUrplek, value); break;
-        case ItemAlternative1Value: alternativeValue(SpeAlt1, value); break;
-        case ItemAlternative2Value: alternativeValue(SpeAlt2, value); break;
-        default: break;
-        }
-    }
+    void real(int item, double value) override { number(item, value); }
 
     void integer(int item, std::int64_t value) override
     {
-        const auto number = static_cast<double>(value);
-        switch (item) {
-        case ItemMilkLevel: s.setValue(SpeMelknivo, number); break;
-        case ItemHeiferPct: s.setValue(SpePercPar1, number); break;
-        case ItemSecondParityPct: s.setValue(SpePercPar2, number); break;
-        case ItemOlderCowPct: s.setValue(SpePercPar3, number); break;
-        case ItemHfPct: s.setValue(SpePercRas1, number); break;
-        case ItemDualPurposePct: s.setValue(SpePercRas2, number); break;
-        case ItemCalvingInterval: s.setValue(SpeTkt, number); break;
-        case ItemWeight: s.setValue(SpeGewicht, number); break;
-        case ItemGrazingHours: s.setValue(SpeUrenWeidegang, number); break;
-        case ItemDrainage: s.selectItem(CbxOntwatering, value); break;
-        case ItemSoilType: s.selectItem(CbxGrondsoort, value); break;
-        case ItemGrazingSystem:
-            s.selectItem(CbxSysteem, value);
-            // The tiller list depends on the system; without it the stored index would be read
-            // in the wrong list.
-            s.setItems(CbxZode, TScenario::TillerDensities(s.List(CbxSysteem).Index == 1 ? 1 : 0));
-            break;
-        case ItemTillerDensity: s.selectItem(CbxZode, value); break;
-        case ItemRyegrass: s.selectItem(CbxEngelsraai, value); break;
-        case ItemNitrogen: s.selectItem(CbxJaargift, value); break;
-        case ItemGrassAllowance: s.setValue(SpeGrasaanbod, number); break;
-        case ItemBiomass05: s.setValue(SpeBiomassa05, number); break;
-        case ItemRegrowthDays: s.setValue(SpeHergroei, number); break;
-        case ItemPreviousUse: s.selectItem(CbxVorigGebruik, value); break;
-        case ItemTopping: s.selectItem(CbxBloten, value); break;
-        case ItemPreviousResidual: s.setValue(SpeVorigRest, number); break;
-        case ItemDungPats: s.setValue(SpenMestflat, number); break;
-        case ItemUrinations: s.setValue(SpenUrlozing, number); break;
-        case ItemAlternative1Kind: s.selectItem(CbxAlt1, value); break;
-        case ItemAlternative2Kind: s.selectItem(CbxAlt2, value); break;
-        default: break;
-        }
+        if (number(item, static_cast<double>(value)))
+            return;
+        for (const TListFieldRow& row : ListFieldRows)
+            if (row.Item == item) {
+                s.selectItem(row.Id, value);
+                // The tiller list depends on the system; without it the stored index would be
+                // read in the wrong list.
+                if (row.Id == CbxSysteem)
+                    s.setItems(CbxZode, TScenario::TillerDensities(s.List(CbxSysteem).Index == 1 ? 1 : 0));
+            }
     }
 
     void text(int item, const std::string& value) override
     {
-        if (item == ItemFirstGrazingDay)
+        if (item == DayFieldRow.Item)
             s.setDayText(Latin1ToUtf8(value));
     }
 
     void grid(int item, const ScenarioGrid& value) override
     {
-        switch (item) {
-        case ItemProductionGrid: applyGrid(GrdProductie, value); break;
-        case ItemConcentrateGrid: applyGrid(GrdKrachtvoer, value); break;
-        case ItemFeedsGrid: applyGrid(GrdVoeders, value); break;
-        case ItemGrassGrid: applyGrid(GrdGras, value); break;
-        default: break;
-        }
+        for (const TGridRow& row : GridRows)
+            if (row.Item == item)
+                applyGrid(row.Id, value);
     }
 
 private:
+    // True when the item is a number field's.
+    bool number(int item, double value)
+    {
+        for (const TNumberFieldRow& row : NumberFieldRows)
+            if (row.Item == item) {
+                if (row.Id == SpeAlt1 || row.Id == SpeAlt2)
+                    alternativeValue(row.Id, value);
+                else
+                    s.setValue(row.Id, value);
+                return true;
+            }
+        return false;
+    }
+
     void applyGrid(TGridId id, const ScenarioGrid& block)
     {
         const TTextGrid& grid = s.Grid(id);
@@ -197,7 +146,7 @@ void TScenario::readScenarioItems(std::string_view bytes, bool standardsInPlace)
 {
     if (!standardsInPlace)
         SetAllStandards();
-    TLoadingFlag loading(Loading);
+    TLoadingFlag loading(loading_);
     TScenarioFileSink sink(*this);
     try {
         ReadScenario(bytes, sink);
@@ -211,7 +160,7 @@ void TScenario::readScenarioItems(std::string_view bytes, bool standardsInPlace)
 
 void TScenario::calculateLoaded()
 {
-    TLoadingFlag loading(Loading);
+    TLoadingFlag loading(loading_);
     Calculate();
     // The result sheet these results go to: no putting back of the alternatives while loading,
     // and the values read stay in their fields.
@@ -219,7 +168,7 @@ void TScenario::calculateLoaded()
     SetRxSpinEdit(List(CbxAlt1).Index, SpeAlt1);
     SetRxSpinEdit(List(CbxAlt2).Index, SpeAlt2);
     // A kind's limits may change what a value read reads as: the results follow the fields.
-    CalculateIfChanged();
+    calculateIfChanged();
     refreshRequest_.reset();
 }
 
@@ -261,6 +210,20 @@ void TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
             throw EScenarioFileError(path + " is not a Morvane scenario file (" + error.what() + ")");
         throw EScenarioFileError(std::string(error.what()) + " in " + path);
     }
-    FileName = path;
+    fileName_ = path;
     calculateLoaded();
+}
+
+void TScenario::Save(const std::string& path)
+{
+    const std::string bytes = WriteScenario(ToFile());
+    // Written beside the target and put in its place only when read back whole: a failed save
+    // leaves the old file as it was, and the name and the saved state as they were.
+    try {
+        WriteFileSafely(path, bytes);
+    } catch (const std::exception&) {
+        throw EScenarioFileError("Cannot create file " + path);
+    }
+    fileName_ = path;
+    saved_ = true;
 }

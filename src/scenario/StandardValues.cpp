@@ -129,6 +129,6 @@ void TScenario::NewScenario()
 {
     TOperation operation(*this);
     SetAllStandards();
-    FileName.clear();
-    Saved = false;
+    fileName_.clear();
+    saved_ = false;
 }

@@ -13,6 +13,10 @@
 
 void TFrmHoofdFormulier::PlaceAlternativeControls()
 {
+    QComboBox* CbxAlt1 = listWidget(TListId::CbxAlt1);
+    QComboBox* CbxAlt2 = listWidget(TListId::CbxAlt2);
+    TSpinEdit* SpeAlt1 = numberWidget(TNumberId::SpeAlt1);
+    TSpinEdit* SpeAlt2 = numberWidget(TNumberId::SpeAlt2);
     int widths[5];
     for (int c = 0; c < 5; ++c)
         widths[c] = GrdUitvoerSam->columnWidth(c);

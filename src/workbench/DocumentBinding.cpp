@@ -3,6 +3,8 @@
 
 #include "workbench/MainWindow.h"
 
+#include "scenario/InputFieldTable.h"
+
 #include "ui/BusyCursor.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "ui/DialogSeam.h"
@@ -18,31 +20,36 @@
 
 #include <optional>
 
-void TFrmHoofdFormulier::BindControls()
+void TFrmHoofdFormulier::bindNumberWidget(TNumberId id, TSpinEdit* widget)
 {
-    // Each control is named after its identifier, so tests and tools find it by its name.
-#define NUMBER(id) numberWidgets_[static_cast<std::size_t>(TNumberId::id)] = id, id->setObjectName(QStringLiteral(#id))
-#define LIST(id) listWidgets_[static_cast<std::size_t>(TListId::id)] = id, id->setObjectName(QStringLiteral(#id))
-#define GRID(id) gridWidgets_[static_cast<std::size_t>(TGridId::id)] = id, id->setObjectName(QStringLiteral(#id))
+    // Each control is named after its field, so tests and tools find it by its name.
+    widget->setObjectName(QString::fromLatin1(RowOf(id).Name));
+    numberWidgets_[static_cast<std::size_t>(id)] = widget;
+}
+
+void TFrmHoofdFormulier::bindListWidget(TListId id, QComboBox* widget)
+{
+    widget->setObjectName(QString::fromLatin1(RowOf(id).Name));
+    listWidgets_[static_cast<std::size_t>(id)] = widget;
+}
+
+void TFrmHoofdFormulier::bindGridWidget(TGridId id, TStringGrid* widget)
+{
+    widget->setObjectName(QString::fromLatin1(RowOf(id).Name));
+    gridWidgets_[static_cast<std::size_t>(id)] = widget;
+}
+
+void TFrmHoofdFormulier::NameControls()
+{
+    // The other controls are named after their identifiers as well.
 #define NAME(id) id->setObjectName(QStringLiteral(#id))
-    NUMBER(SpenKoe), NUMBER(SpeMelknivo), NUMBER(SpePercPar1), NUMBER(SpePercPar2), NUMBER(SpePercPar3);
-    NUMBER(SpePercRas1), NUMBER(SpePercRas2), NUMBER(SpeTkt), NUMBER(SpeGewicht), NUMBER(SpePerceelOpp);
-    NUMBER(SpeHergroei), NUMBER(SpeGrasaanbod), NUMBER(SpeUrenWeidegang), NUMBER(SpeBiomassa05);
-    NUMBER(SpeVorigDagen), NUMBER(SpeVorigRest), NUMBER(SpenMestflat), NUMBER(SpenUrlozing);
-    NUMBER(SpeOppMestflat), NUMBER(SpeOppUrplek), NUMBER(SpeAlt1), NUMBER(SpeAlt2);
-    LIST(CbxSysteem), LIST(CbxZode), LIST(CbxOntwatering), LIST(CbxEngelsraai), LIST(CbxGrondsoort);
-    LIST(CbxJaargift), LIST(CbxVorigGebruik), LIST(CbxBloten), LIST(CbxAlt1), LIST(CbxAlt2);
-    GRID(GrdProductie), GRID(GrdKrachtvoer), GRID(GrdVoeders), GRID(GrdGras);
-    NAME(Cbxdatum), NAME(LblBloten), NAME(LblVorigDagen), NAME(LblVorigRest);
+    NAME(LblBloten), NAME(LblVorigDagen), NAME(LblVorigRest);
     NAME(BtnVeestapel), NAME(BtvVoeding), NAME(BtnGrasland), NAME(BtnOverig);
     NAME(TabMorvane), NAME(SheetVeestapel), NAME(SheetVoeding), NAME(SheetGrasland), NAME(SheetOverig);
     NAME(SheetUitvSam), NAME(SheetUitvDetail), NAME(SheetGraf), NAME(PnlStatusBar), NAME(PnlSpeedbar);
     NAME(GrdUitvoerSam), NAME(GrdUitvoerDet0), NAME(GrdUitvoerDet1), NAME(GrdUitvoerDet2), NAME(PnlAnalyse);
     NAME(SttAlt1), NAME(SttAlt2), NAME(LblAlternatives), NAME(CbxGrafiek), NAME(Grafiek);
     NAME(GrpDetail), NAME(GrpGrafiek), NAME(MitBestand), NAME(MitOpties), NAME(MitHelp);
-#undef NUMBER
-#undef LIST
-#undef GRID
 #undef NAME
 }
 
@@ -91,8 +98,8 @@ void TFrmHoofdFormulier::edit(Edit&& change)
 void TFrmHoofdFormulier::UseAsAlternative1(int kind, const QString& value)
 {
     // As the user would: the Output sheet, the kind chosen, the value typed.
-    if (TabMorvane->currentIndex() != 4)
-        TabMorvane->setCurrentIndex(4);
+    if (currentSheet() != TSheet::Output)
+        TabMorvane->setCurrentIndex(static_cast<int>(TSheet::Output));
     edit([&] { scenario_.PickItem(TListId::CbxAlt1, kind); });
     edit([&] { scenario_.SetText(TNumberId::SpeAlt1, value.toStdString()); });
     raise();
@@ -202,8 +209,9 @@ void TFrmHoofdFormulier::showInputs()
     }
     if (Cbxdatum->Value() != scenario_.Cbxdatum().Value)
         Cbxdatum->setValue(scenario_.Cbxdatum().Value);
-    for (QWidget* widget : std::initializer_list<QWidget*>{LblBloten, CbxBloten, LblVorigDagen, SpeVorigDagen})
+    for (QWidget* widget : std::initializer_list<QWidget*>{LblBloten, listWidget(TListId::CbxBloten), LblVorigDagen,
+                                                           numberWidget(TNumberId::SpeVorigDagen)})
         widget->setHidden(!scenario_.ToppingVisible());
-    for (QWidget* widget : std::initializer_list<QWidget*>{LblVorigRest, SpeVorigRest})
+    for (QWidget* widget : std::initializer_list<QWidget*>{LblVorigRest, numberWidget(TNumberId::SpeVorigRest)})
         widget->setHidden(!scenario_.ResidualVisible());
 }

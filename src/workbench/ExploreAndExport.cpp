@@ -29,12 +29,12 @@ void TFrmHoofdFormulier::MitExportTablesClick()
     if (!commitFocusedField())
         return;
     // What is written was calculated from the inputs as they are now, as the report's pages are.
-    scenario_.CalculateIfChanged();
+    const TMvUitvoer& results = scenario_.Calculation().Results;
     // Beside the scenario file, under its name.
     const QFileInfo scenarioFile(FileName());
     const QString proposed = FileName().isEmpty()
                                  ? QString()
                                  : scenarioFile.dir().filePath(scenarioFile.completeBaseName() + QStringLiteral(".csv"));
-    ExportTables(this, scenario_.LastResults, proposed);
+    ExportTables(this, results, proposed);
     ShowDocument();
 }

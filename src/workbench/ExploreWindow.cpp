@@ -8,17 +8,16 @@
 #include "workbench/SweepChart.h"
 #include "workbench/SweepTableModel.h"
 #include "workbench/TableExport.h"
+#include "workbench/controls/SpinEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolTip>
@@ -30,8 +29,8 @@
 namespace {
 
 // Rows an advisor asks about first: intake, residual, milk.
-constexpr int DefaultOutcomes[3] = {9, 26, 0};
-constexpr int DefaultGoalRow = 4;
+constexpr int DefaultOutcomes[3] = {srAverageGrassIntake, srAverageMilk, 0};
+constexpr int DefaultGoalRow = srResidualHerbage;
 
 QLabel* caption(const QString& text, bool bold = false)
 {
@@ -92,15 +91,15 @@ void TFrmExplore::createControls()
     CbxLever = new QComboBox;
     for (const char* kind : AlternativeKindTexts)
         CbxLever->addItem(QString::fromLatin1(kind));
-    SpeFrom = new QDoubleSpinBox;
-    SpeTo = new QDoubleSpinBox;
-    SpePoints = new QSpinBox;
-    SpePoints->setRange(1, MaxSweepPoints);
+    // Numbers are typed as in the sheets' fields: a comma is a decimal point.
+    SpeFrom = new TSpinEdit;
+    SpeTo = new TSpinEdit;
+    SpePoints = new TSpinEdit;
+    SpePoints->setMinValue(1);
+    SpePoints->setMaxValue(MaxSweepPoints);
     SpePoints->setValue(DefaultSweepPoints);
-    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{SpeFrom, SpeTo, SpePoints}) {
-        box->setLocale(QLocale::c());
+    for (TSpinEdit* box : {SpeFrom, SpeTo, SpePoints})
         box->setMinimumWidth(80);
-    }
     leverRow->addWidget(caption(QStringLiteral("Lever"), true));
     leverRow->addWidget(CbxLever);
     leverRow->addWidget(caption(QStringLiteral("from")));
@@ -188,9 +187,8 @@ void TFrmExplore::createControls()
         newLever(true);
         sweep();
     });
-    connect(SpeFrom, &QDoubleSpinBox::valueChanged, this, sweepSoon);
-    connect(SpeTo, &QDoubleSpinBox::valueChanged, this, sweepSoon);
-    connect(SpePoints, &QSpinBox::valueChanged, this, sweepSoon);
+    for (TSpinEdit* box : {SpeFrom, SpeTo, SpePoints})
+        connect(box, &TSpinEdit::changed, this, sweepSoon);
     for (QComboBox* outcome : CbxOutcome)
         connect(outcome, &QComboBox::currentIndexChanged, this, sweepSoon);
     connect(ChtSweep, &TSweepChart::pointHovered, this, [this](int index) { showPoint(index); });
@@ -247,16 +245,16 @@ void TFrmExplore::newLever(bool resetRange)
     }
     LblStatus->setVisible(false);
     const TNumberField& field = lever_->Field();
-    for (QDoubleSpinBox* box : {SpeFrom, SpeTo}) {
+    for (TSpinEdit* box : {SpeFrom, SpeTo}) {
         const QSignalBlocker quiet(box);
-        box->setDecimals(field.Type == TNumberField::Integer ? 0 : field.Decimals);
-        box->setSingleStep(field.Step);
-        box->setRange(field.Min, field.Max);
-    }
-    if (resetRange) {
-        const QSignalBlocker quietFrom(SpeFrom), quietTo(SpeTo);
-        SpeFrom->setValue(field.Min);
-        SpeTo->setValue(field.Max);
+        box->setValueType(field.Type == TNumberField::Integer ? TSpinEdit::Integer : TSpinEdit::Float);
+        box->setDecimals(field.Decimals);
+        box->setIncrement(field.Step);
+        box->setMinValue(field.Min);
+        box->setMaxValue(field.Max);
+        box->setMaxTypedLength(field.MaxTypedLength);
+        // The range typed stays, within the new limits and at the new decimals.
+        box->setValue(resetRange ? (box == SpeFrom ? field.Min : field.Max) : box->value());
     }
 }
 
@@ -280,7 +278,8 @@ void TFrmExplore::sweep()
         return;
     }
     TBusyCursor busy;
-    table_->SetSweep(lever_->Kind(), lever_->Sweep(SpeFrom->value(), SpeTo->value(), SpePoints->value()));
+    table_->SetSweep(lever_->Kind(),
+                     lever_->Sweep(SpeFrom->value(), SpeTo->value(), static_cast<int>(SpePoints->value())));
     // Each column as wide as its heading's lines.
     QFont heading = GrdSweep->horizontalHeader()->font();
     heading.setBold(true);  // as the style draws it, to be safe
@@ -303,9 +302,9 @@ void TFrmExplore::sweep()
 
 void TFrmExplore::seek()
 {
-    QString typed = EdtGoalTarget->text().trimmed();
-    typed.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::optional<double> target = TextToNumber(typed.toStdString());
+    TNumberField anyNumber;
+    anyNumber.Type = TNumberField::Float;
+    const std::optional<double> target = anyNumber.ReadTyped(EdtGoalTarget->text().toStdString());
     if (!target) {
         clearSeek();
         LblGoal->setText(QStringLiteral("Type the target value of %1.").arg(CbxGoalRow->currentText()));

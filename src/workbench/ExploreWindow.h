@@ -14,13 +14,12 @@
 #include <optional>
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTableView;
 class TScenario;
+class TSpinEdit;
 class TSweepChart;
 class TSweepTableModel;
 
@@ -64,9 +63,9 @@ private:
     QTimer sweepTimer_;
 
     QComboBox* CbxLever = nullptr;
-    QDoubleSpinBox* SpeFrom = nullptr;
-    QDoubleSpinBox* SpeTo = nullptr;
-    QSpinBox* SpePoints = nullptr;
+    TSpinEdit* SpeFrom = nullptr;
+    TSpinEdit* SpeTo = nullptr;
+    TSpinEdit* SpePoints = nullptr;
     QComboBox* CbxOutcome[3] = {};
     QLabel* LblStatus = nullptr;
     TSweepChart* ChtSweep = nullptr;

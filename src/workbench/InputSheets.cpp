@@ -2,10 +2,10 @@
 
 #include "workbench/MainWindow.h"
 
+#include "scenario/InputFieldTable.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
-#include "workbench/controls/DayMonthEdit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -79,33 +79,62 @@ QFormLayout* formOf(QGroupBox* group)
 
 } // namespace
 
+using enum TNumberId;
+using enum TListId;
+using enum TGridId;
+
+TSpinEdit* TFrmHoofdFormulier::addNumberRow(QFormLayout* form, TNumberId id, QLabel** label)
+{
+    TSpinEdit* edit = spinEdit();
+    bindNumberWidget(id, edit);
+    auto* text = new QLabel(QString::fromLatin1(RowOf(id).Label));
+    form->addRow(text, edit);
+    if (label)
+        *label = text;
+    return edit;
+}
+
+QComboBox* TFrmHoofdFormulier::addListRow(QFormLayout* form, TListId id, QLabel** label)
+{
+    QComboBox* box = listField();
+    bindListWidget(id, box);
+    auto* text = new QLabel(QString::fromLatin1(RowOf(id).Label));
+    form->addRow(text, box);
+    if (label)
+        *label = text;
+    return box;
+}
+
+TStringGrid* TFrmHoofdFormulier::addGrid(TGridId id)
+{
+    // As many columns and rows as the document's grid; one fixed column.
+    const TTextGrid& texts = scenario_.Grid(id);
+    auto* grid = new TStringGrid(texts.Columns(), texts.Rows(), 1, texts.FixedRows());
+    bindGridWidget(id, grid);
+    return grid;
+}
+
 QWidget* TFrmHoofdFormulier::CreateHerdSheet()
 {
     auto* livestock = new QGroupBox(QStringLiteral("Livestock"));
     QFormLayout* form = formOf(livestock);
-    form->addRow(QStringLiteral("Number of cows (#)"), SpenKoe = spinEdit());
-    form->addRow(QStringLiteral("Level of milkproduction (kg)"), SpeMelknivo = spinEdit());
-    form->addRow(QStringLiteral("Percentage of heifers (%)"), SpePercPar1 = spinEdit());
-    form->addRow(QStringLiteral("Percentage of 2nd parity cows (%)"), SpePercPar2 = spinEdit());
-    form->addRow(QStringLiteral("Percentage of older cows (%)"), SpePercPar3 = spinEdit());
-    form->addRow(QStringLiteral("Percentage of HF (%)"), SpePercRas1 = spinEdit());
-    form->addRow(QStringLiteral("Percentage of dual purpose (%)"), SpePercRas2 = spinEdit());
-    form->addRow(QStringLiteral("Calving interval (days)"), SpeTkt = spinEdit());
-    form->addRow(QStringLiteral("Average weight (kg/cow)"), SpeGewicht = spinEdit());
+    for (TNumberId id : {SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt,
+                         SpeGewicht})
+        addNumberRow(form, id);
 
-    auto* production = new QGroupBox(QStringLiteral("Production"));
+    auto* production = new QGroupBox(QString::fromLatin1(RowOf(GrdProductie).Label));
     auto* box = new QVBoxLayout(production);
-    box->addWidget(GrdProductie = new TStringGrid(5, 6, 1, 1));
+    box->addWidget(addGrid(GrdProductie));
 
     return sheetOf({livestock, production}, BtnVeestapel = standardButton());
 }
 
 QWidget* TFrmHoofdFormulier::CreateFeedingSheet()
 {
-    auto* resources = new QGroupBox(QStringLiteral("Feeding resources"));
+    auto* resources = new QGroupBox(QString::fromLatin1(RowOf(GrdVoeders).Label));
     auto* box = new QVBoxLayout(resources);
-    box->addWidget(GrdKrachtvoer = new TStringGrid(2, 7, 1, 2), 0, Qt::AlignLeft);
-    box->addWidget(GrdVoeders = new TStringGrid(8, 9, 1, 2), 0, Qt::AlignLeft);
+    box->addWidget(addGrid(GrdKrachtvoer), 0, Qt::AlignLeft);
+    box->addWidget(addGrid(GrdVoeders), 0, Qt::AlignLeft);
     return sheetOf({resources}, BtvVoeding = standardButton());
 }
 
@@ -113,41 +142,26 @@ QWidget* TFrmHoofdFormulier::CreateGrasslandSheet()
 {
     auto* paddock = new QGroupBox(QStringLiteral("Paddock"));
     QFormLayout* form = formOf(paddock);
-    SpePerceelOpp = spinEdit();
-    form->addRow(QStringLiteral("Paddock size (ha)"), SpePerceelOpp);
-    form->addRow(QStringLiteral("Grazing system"),
-                 CbxSysteem = listField());
-    form->addRow(QStringLiteral("Tiller density"), CbxZode = listField());
-    form->addRow(QStringLiteral("Good drainage"), CbxOntwatering = listField());
-    form->addRow(QStringLiteral("Percentage of perennial ryegrass + white clover (%)"),
-                 CbxEngelsraai = listField());
-    form->addRow(QStringLiteral("Soil type"),
-                 CbxGrondsoort = listField());
-    form->addRow(QStringLiteral("Global nitrogen fertilisation (kg/ha)"),
-                 CbxJaargift = listField());
+    addNumberRow(form, SpePerceelOpp);
+    for (TListId id : {CbxSysteem, CbxZode, CbxOntwatering, CbxEngelsraai, CbxGrondsoort, CbxJaargift})
+        addListRow(form, id);
 
     auto* grazing = new QGroupBox(QStringLiteral("Grazing"));
     form = formOf(grazing);
     Cbxdatum = new TnxDayEdit;
+    Cbxdatum->setObjectName(QString::fromLatin1(DayFieldRow.Name));
     Cbxdatum->setAlignment(Qt::AlignLeft);
     Cbxdatum->setMaximumWidth(110);
-    form->addRow(QStringLiteral("Date first grazing day"), Cbxdatum);
-    form->addRow(QStringLiteral("Duration of regrowth (days)"), SpeHergroei = spinEdit());
-    form->addRow(QStringLiteral("Normative grass allowance (yield)> 5cm (kg dm)"),
-                 SpeGrasaanbod = spinEdit());
-    form->addRow(QStringLiteral("Access time (hour/day)"), SpeUrenWeidegang = spinEdit());
-    form->addRow(QStringLiteral("Biomass 0-5 cm (kg dm/ha)"), SpeBiomassa05 = spinEdit());
+    form->addRow(QString::fromLatin1(DayFieldRow.Label), Cbxdatum);
+    for (TNumberId id : {SpeHergroei, SpeGrasaanbod, SpeUrenWeidegang, SpeBiomassa05})
+        addNumberRow(form, id);
 
     auto* previous = new QGroupBox(QStringLiteral("Previous rotation"));
     form = formOf(previous);
-    form->addRow(QStringLiteral("Use previous rotation"),
-                 CbxVorigGebruik = listField());
-    LblBloten = new QLabel(QStringLiteral("Topping applied"));
-    form->addRow(LblBloten, CbxBloten = listField());
-    LblVorigDagen = new QLabel(QStringLiteral("No. of grazing days last rotation"));
-    form->addRow(LblVorigDagen, SpeVorigDagen = spinEdit());
-    LblVorigRest = new QLabel(QStringLiteral("Residual herbage mass after last grazing"));
-    form->addRow(LblVorigRest, SpeVorigRest = spinEdit());
+    addListRow(form, CbxVorigGebruik);
+    addListRow(form, CbxBloten, &LblBloten);
+    addNumberRow(form, SpeVorigDagen, &LblVorigDagen);
+    addNumberRow(form, SpeVorigRest, &LblVorigRest);
 
     QWidget* sheet = inputSheet();
     auto* layout = new QGridLayout(sheet);
@@ -163,47 +177,43 @@ QWidget* TFrmHoofdFormulier::CreateGrasslandSheet()
 
 QWidget* TFrmHoofdFormulier::CreateOtherSheet()
 {
-    auto* detailed = new QGroupBox(QStringLiteral("Detailed input"));
+    auto* detailed = new QGroupBox(QString::fromLatin1(RowOf(GrdGras).Label));
     auto* box = new QVBoxLayout(detailed);
-    box->addWidget(GrdGras = new TStringGrid(8, 3, 1, 2), 0, Qt::AlignLeft);
+    box->addWidget(addGrid(GrdGras), 0, Qt::AlignLeft);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setHorizontalSpacing(24);
-    form->addRow(QStringLiteral("Number of mestflatten (20 hours of grazing)"), SpenMestflat = spinEdit());
-    form->addRow(QStringLiteral("Number of urinelozingen (20 hours of grazing)"), SpenUrlozing = spinEdit());
-    form->addRow(QStringLiteral("Refused surface of grass around mestflat (m2)"),
-                 SpeOppMestflat = spinEdit());
-    form->addRow(QStringLiteral("Refused surface of grass around urine spot (m2)"),
-                 SpeOppUrplek = spinEdit());
+    for (TNumberId id : {SpenMestflat, SpenUrlozing, SpeOppMestflat, SpeOppUrplek})
+        addNumberRow(form, id);
     box->addLayout(form);
     return sheetOf({detailed}, BtnOverig = standardButton());
 }
 
 void TFrmHoofdFormulier::SetUpInputGrids()
 {
-    GrdProductie->tag = 1;
-    GrdProductie->setColWidth(0, 150);
+    TStringGrid* production = gridWidget(GrdProductie);
+    production->setColWidth(0, 150);
     for (int c = 1; c < 5; ++c)
-        GrdProductie->setColWidth(c, 100);
+        production->setColWidth(c, 100);
 
-    GrdKrachtvoer->tag = 2;
-    GrdKrachtvoer->setColWidth(0, 150);
-    GrdKrachtvoer->setColWidth(1, 80);
+    TStringGrid* concentrate = gridWidget(GrdKrachtvoer);
+    concentrate->setColWidth(0, 150);
+    concentrate->setColWidth(1, 80);
 
-    GrdVoeders->tag = 3;
     const int w = 82;
     const int widths[8] = {155, w, w - 3, w - 3, w + 6, w, w, w};
     for (int c = 0; c < 8; ++c)
-        GrdVoeders->setColWidth(c, widths[c]);
+        gridWidget(GrdVoeders)->setColWidth(c, widths[c]);
 
-    GrdGras->tag = 4;
-    GrdGras->setColWidth(0, 155);
+    TStringGrid* grass = gridWidget(GrdGras);
+    grass->setColWidth(0, 155);
     for (int c = 1; c < 8; ++c)
-        GrdGras->setColWidth(c, 80);
+        grass->setColWidth(c, 80);
 
     // The header texts are the document's: show them before the columns are fitted to them.
-    for (TStringGrid* grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras}) {
-        const TTextGrid& texts = Scenario().Grid(static_cast<TGridId>(grid->tag - 1));
+    for (const TGridRow& row : GridRows) {
+        const TTextGrid& texts = Scenario().Grid(row.Id);
+        TStringGrid* grid = gridWidget(row.Id);
         for (int r = 0; r < texts.Rows(); ++r)
             for (int c = 0; c < texts.Columns(); ++c)
                 if (texts.IsFixed(c, r))

@@ -4,6 +4,7 @@
 // split by concern over the files named in the sections below.
 
 #include "scenario/Scenario.h"
+#include "scenario/Sheets.h"
 
 #include <QMainWindow>
 
@@ -16,6 +17,7 @@ class QBoxLayout;
 class QButtonGroup;
 class QChartView;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -124,8 +126,15 @@ private:
     // A settings file that cannot be written is said.
     void wroteSettings(bool written, const QString& fileName);
 
-    // Binding the controls to the document (DocumentBinding.cpp).
-    void BindControls();  // names the controls and fills the tables below
+    // Binding the controls to the document (DocumentBinding.cpp). The input fields' controls
+    // are made from the document's table of input fields (InputSheets.cpp), named after it.
+    void bindNumberWidget(TNumberId id, TSpinEdit* widget);
+    void bindListWidget(TListId id, QComboBox* widget);
+    void bindGridWidget(TGridId id, TStringGrid* widget);
+    TSpinEdit* addNumberRow(QFormLayout* form, TNumberId id, QLabel** label = nullptr);
+    QComboBox* addListRow(QFormLayout* form, TListId id, QLabel** label = nullptr);
+    TStringGrid* addGrid(TGridId id);
+    void NameControls();
     void ConnectControls();
     // Runs an edit of the document, then keeps the shown results current and shows the
     // document; an error it raises is shown after that.
@@ -143,7 +152,8 @@ private:
     bool commitFocusedField();
     void TabMorvaneChange();
     void GrpDetailClick();
-    void ShowSheet(int index);  // selects a sheet from the program: no change handler runs
+    TSheet currentSheet() const;
+    void ShowSheet(TSheet sheet);  // selects a sheet from the program: no change handler runs
     void showResults();
     void fillResultTables(const TMvUitvoer& results);
     TStringGrid* detailGrid(int situation) const;
@@ -153,7 +163,7 @@ private:
     void ClearChartSeries();
 
     // Report (Printing.cpp).
-    ReportData CurrentReportData() const;
+    ReportData CurrentReportData();
 
     // Runs a handler and shows what it raises in the error box, as the toolkit does for an
     // unhandled error in an event.
@@ -194,56 +204,21 @@ private:
     QWidget* SheetUitvSam = nullptr;
     QWidget* SheetUitvDetail = nullptr;
     QWidget* SheetGraf = nullptr;
+    // The input fields' controls are in numberWidgets_, listWidgets_ and gridWidgets_.
     // Herd
-    TSpinEdit* SpenKoe = nullptr;
-    TSpinEdit* SpeMelknivo = nullptr;
-    TSpinEdit* SpePercPar1 = nullptr;
-    TSpinEdit* SpePercPar2 = nullptr;
-    TSpinEdit* SpePercPar3 = nullptr;
-    TSpinEdit* SpePercRas1 = nullptr;
-    TSpinEdit* SpePercRas2 = nullptr;
-    TSpinEdit* SpeTkt = nullptr;
-    TSpinEdit* SpeGewicht = nullptr;
-    TStringGrid* GrdProductie = nullptr;
     QPushButton* BtnVeestapel = nullptr;
     // Feeding
-    TStringGrid* GrdKrachtvoer = nullptr;
-    TStringGrid* GrdVoeders = nullptr;
     QPushButton* BtvVoeding = nullptr;
     // Grassland
-    TSpinEdit* SpePerceelOpp = nullptr;
-    QComboBox* CbxSysteem = nullptr;
-    QComboBox* CbxZode = nullptr;
-    QComboBox* CbxOntwatering = nullptr;
-    QComboBox* CbxEngelsraai = nullptr;
-    QComboBox* CbxGrondsoort = nullptr;
-    QComboBox* CbxJaargift = nullptr;
     TnxDayEdit* Cbxdatum = nullptr;
-    TSpinEdit* SpeHergroei = nullptr;
-    TSpinEdit* SpeGrasaanbod = nullptr;
-    TSpinEdit* SpeUrenWeidegang = nullptr;
-    TSpinEdit* SpeBiomassa05 = nullptr;
-    QComboBox* CbxVorigGebruik = nullptr;
-    QComboBox* CbxBloten = nullptr;
-    TSpinEdit* SpeVorigDagen = nullptr;
-    TSpinEdit* SpeVorigRest = nullptr;
     QLabel* LblBloten = nullptr;
     QLabel* LblVorigDagen = nullptr;
     QLabel* LblVorigRest = nullptr;
     QPushButton* BtnGrasland = nullptr;
     // Other
-    TStringGrid* GrdGras = nullptr;
-    TSpinEdit* SpenMestflat = nullptr;
-    TSpinEdit* SpenUrlozing = nullptr;
-    TSpinEdit* SpeOppMestflat = nullptr;
-    TSpinEdit* SpeOppUrplek = nullptr;
     QPushButton* BtnOverig = nullptr;
     // Output
     TStringGrid* GrdUitvoerSam = nullptr;
-    QComboBox* CbxAlt1 = nullptr;
-    QComboBox* CbxAlt2 = nullptr;
-    TSpinEdit* SpeAlt1 = nullptr;
-    TSpinEdit* SpeAlt2 = nullptr;
     QLabel* SttAlt1 = nullptr;
     QLabel* SttAlt2 = nullptr;
     QLabel* LblAlternatives = nullptr;

@@ -11,6 +11,7 @@
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/RecentFilesMenu.h"
 #include "files/SettingsFile.h"
+#include "resources/Pictures.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
 #include "workbench/windows/VersionText.h"
@@ -104,8 +105,8 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(PnlStatusBar);
     setCentralWidget(central);
 
-    BindControls();
-    ShowSheet(0);
+    NameControls();
+    ShowSheet(TSheet::Herd);
     qApp->installEventFilter(this);
 
     FhmBestandHistorie = new TNxFilehistMenu(this);
@@ -234,16 +235,16 @@ void TFrmHoofdFormulier::CreateSpeedBar()
         const char* hint;
         void (TFrmHoofdFormulier::*command)();
     } buttons[] = {
-        {8, "BtnNieuw", ":/icons/new.png", "Nieuw|", &TFrmHoofdFormulier::MitNieuwClick},
-        {33, "BtnOpenen", ":/icons/open.png", "Openen|", &TFrmHoofdFormulier::MitOpenenClick},
-        {58, "BtnOpslaan", ":/icons/save.png", "Opslaan|", &TFrmHoofdFormulier::MitOpslaanClick},
-        {136, "BtnAfdrukvoorbeeld", ":/icons/preview.png", "Rekenen en afdrukvoorbeeld|",
+        {8, "BtnNieuw", Pictures::IconNew, "Nieuw|", &TFrmHoofdFormulier::MitNieuwClick},
+        {33, "BtnOpenen", Pictures::IconOpen, "Openen|", &TFrmHoofdFormulier::MitOpenenClick},
+        {58, "BtnOpslaan", Pictures::IconSave, "Opslaan|", &TFrmHoofdFormulier::MitOpslaanClick},
+        {136, "BtnAfdrukvoorbeeld", Pictures::IconPreview, "Rekenen en afdrukvoorbeeld|",
          &TFrmHoofdFormulier::MitAfdrukvoorbeeldClick},
-        {161, "BtnAfdrukken", ":/icons/print.png", "Afdrukken|", &TFrmHoofdFormulier::MitAfdrukkenClick},
-        {192, "BtnProduktOndersteuning", ":/icons/support.png", "Produktondersteuning",
+        {161, "BtnAfdrukken", Pictures::IconPrint, "Afdrukken|", &TFrmHoofdFormulier::MitAfdrukkenClick},
+        {192, "BtnProduktOndersteuning", Pictures::IconSupport, "Produktondersteuning",
          &TFrmHoofdFormulier::MitProduktondersteuningClick},
-        {217, "BtnHandleiding", ":/icons/manual.png", "Handleiding", &TFrmHoofdFormulier::MitHandleidingClick},
-        {248, "BtnExplore", ":/icons/explore.png", "Verkennen|Een invoer over een bereik doorrekenen",
+        {217, "BtnHandleiding", Pictures::IconManual, "Handleiding", &TFrmHoofdFormulier::MitHandleidingClick},
+        {248, "BtnExplore", Pictures::IconExplore, "Verkennen|Een invoer over een bereik doorrekenen",
          &TFrmHoofdFormulier::MitExploreClick},
     };
     for (const auto& b : buttons) {
@@ -354,9 +355,9 @@ void TFrmHoofdFormulier::UpdateCaption(const QString& fileName)
 
 void TFrmHoofdFormulier::NewScenario()
 {
-    FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName));
+    FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName()));
     guarded([this] { scenario_.NewScenario(); });
-    ShowSheet(0);
+    ShowSheet(TSheet::Herd);
     ShowDocument();
 }
 
@@ -396,8 +397,8 @@ Dialogs::FileRequest saveRequest(const QString& current)
 
 void TFrmHoofdFormulier::MitOpslaanClick()
 {
-    if (!scenario_.FileName.empty()) {
-        SaveScenarioFile(QByteArray::fromStdString(scenario_.FileName));
+    if (!scenario_.FileName().empty()) {
+        SaveScenarioFile(QByteArray::fromStdString(scenario_.FileName()));
         return;
     }
     MitOpslaanalsClick();
@@ -412,7 +413,7 @@ void TFrmHoofdFormulier::MitOpslaanalsClick()
 
 bool TFrmHoofdFormulier::AskToSave()
 {
-    if (scenario_.Saved)
+    if (scenario_.Saved())
         return true;
     switch (Dialogs::showMessage(Dialogs::Kind::Confirmation, QStringLiteral("Save file ") + FileName() + QStringLiteral(" ?"),
                                  Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
@@ -420,12 +421,12 @@ bool TFrmHoofdFormulier::AskToSave()
         MitOpslaanClick();
         break;
     case Dialogs::No:
-        scenario_.Saved = true;
+        scenario_.DeclineSaving();
         break;
     default:
         break;
     }
-    return scenario_.Saved;
+    return scenario_.Saved();
 }
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
@@ -434,7 +435,7 @@ void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName));
+    FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName()));
     TIniFile settings(SettingsFile());
     wroteSettings(FhmBestandHistorie->SaveToIni(settings, HistorySection), settings.FileName());
     event->accept();

@@ -70,7 +70,7 @@ void TFrmHoofdFormulier::MitAfdrukkenClick()
     ShowDocument();
 }
 
-ReportData TFrmHoofdFormulier::CurrentReportData() const
+ReportData TFrmHoofdFormulier::CurrentReportData()
 {
     return ReportDataOf(scenario_.ReportValues());
 }
@@ -82,6 +82,5 @@ void TFrmHoofdFormulier::PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNu
         Dialogs::showWarning(QString::fromLatin1(LandscapeWarning), this);
     // What the page prints is calculated from the inputs as they are now; a page drawn again
     // from the same inputs does not calculate (nor report an error) once more.
-    scenario_.CalculateIfChanged();
     DrawReportPage(canvas, pageNumber, CurrentReportData());
 }

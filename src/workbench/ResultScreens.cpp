@@ -42,17 +42,14 @@ QWidget* TFrmHoofdFormulier::CreateOutputSheet()
     QWidget* sheet = whitePanel();
     GrdUitvoerSam = new TStringGrid(5, 30, 2, 1, sheet);
     // Their entries, limits and values are the document's.
-    CbxAlt1 = new QComboBox(sheet);
-    CbxAlt1->setProperty("tag", 1);
-    CbxAlt2 = new QComboBox(sheet);
-    CbxAlt2->setProperty("tag", 2);
-    for (TSpinEdit** field : {&SpeAlt1, &SpeAlt2}) {
-        *field = new TSpinEdit(sheet);
-        (*field)->setFocusPolicy(Qt::ClickFocus);  // out of the tab order
-        (*field)->setFixedHeight(22);
+    for (TListId id : {TListId::CbxAlt1, TListId::CbxAlt2})
+        bindListWidget(id, new QComboBox(sheet));
+    for (TNumberId id : {TNumberId::SpeAlt1, TNumberId::SpeAlt2}) {
+        auto* field = new TSpinEdit(sheet);
+        field->setFocusPolicy(Qt::ClickFocus);  // out of the tab order
+        field->setFixedHeight(22);
+        bindNumberWidget(id, field);
     }
-    SpeAlt1->setProperty("tag", 1);
-    SpeAlt2->setProperty("tag", 2);
     SttAlt1 = new QLabel(QStringLiteral("Alternative 1"), sheet);
     SttAlt2 = new QLabel(QStringLiteral("Alternative 2"), sheet);
     LblAlternatives = new QLabel(QStringLiteral("Alternatives"), sheet);
@@ -117,14 +114,15 @@ void TFrmHoofdFormulier::SetUpResultTables()
     GrdUitvoerSam->setFocusPolicy(Qt::NoFocus);
     for (int c = 2; c < SummaryColumns; ++c)
         GrdUitvoerSam->setCell(c, 0, QString::fromStdString(SummaryHeader(c)));
-    for (int row = 1; row < SummaryRows; ++row) {
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row) {
         GrdUitvoerSam->setCell(0, row, QString::fromStdString(SummaryLabel(row)));
         GrdUitvoerSam->setCell(1, row, QString::fromStdString(SummaryUnit(row)));
     }
     // The design widths, or wider where the texts need it; the columns of the alternatives
     // also carry their lists above them.
     GrdUitvoerSam->fitColumnsToContents();
-    const int listWidth = std::max(CbxAlt1->sizeHint().width(), CbxAlt2->sizeHint().width()) + 10;
+    const int listWidth =
+        std::max(listWidget(TListId::CbxAlt1)->sizeHint().width(), listWidget(TListId::CbxAlt2)->sizeHint().width()) + 10;
     for (int c : {3, 4})
         if (GrdUitvoerSam->columnWidth(c) < listWidth)
             GrdUitvoerSam->setColWidth(c, listWidth);
@@ -174,10 +172,15 @@ void TFrmHoofdFormulier::GrpDetailClick()
         detailGrid(s)->setVisible(s == selected);
 }
 
-void TFrmHoofdFormulier::ShowSheet(int index)
+TSheet TFrmHoofdFormulier::currentSheet() const
+{
+    return static_cast<TSheet>(std::max(0, TabMorvane->currentIndex()));
+}
+
+void TFrmHoofdFormulier::ShowSheet(TSheet sheet)
 {
     ++programmaticSheetChange_;
-    TabMorvane->setCurrentIndex(index);
+    TabMorvane->setCurrentIndex(static_cast<int>(sheet));
     --programmaticSheetChange_;
 }
 
@@ -196,8 +199,7 @@ bool TFrmHoofdFormulier::commitFocusedField()
 
 bool TFrmHoofdFormulier::resultSheetShown() const
 {
-    const int sheet = TabMorvane->currentIndex();
-    return sheet >= 4 && sheet <= 6;
+    return TabMorvane->currentIndex() >= 0 && IsResultSheet(currentSheet());
 }
 
 void TFrmHoofdFormulier::TabMorvaneChange()
@@ -208,8 +210,9 @@ void TFrmHoofdFormulier::TabMorvaneChange()
         scenario_.RefreshResults(TRefreshSender::Sheet);
     }
     ShowDocument();
-    const int current = TabMorvane->currentIndex();
-    SetStatusBarHeight(current >= 0 && current <= 2 ? 22 : 0);
+    // The status bar shows the hints of the first three input sheets' fields.
+    const TSheet current = currentSheet();
+    SetStatusBarHeight(current == TSheet::Herd || current == TSheet::Feeding || current == TSheet::Grassland ? 22 : 0);
 }
 
 void TFrmHoofdFormulier::showResults()
@@ -218,7 +221,7 @@ void TFrmHoofdFormulier::showResults()
         return;
     // Results of other inputs are never shown: without current results the tables are empty.
     fillResultTables(scenario_.CurrentResults());
-    if (TabMorvane->currentIndex() == 6)
+    if (currentSheet() == TSheet::Graphs)
         guarded([this] { CbxGrafiekChange(); });
 }
 
@@ -241,8 +244,8 @@ void TFrmHoofdFormulier::fillResultTables(const TMvUitvoer& results)
                     grid->setCell(c, h + 3, QString::fromStdString(texts[h]));
         }
     }
-    for (int c = 2; c <= 4; ++c)
-        for (int row = 1; row <= 29; ++row)
+    for (int c = SummaryColumnOf(siReference); c <= SummaryColumnOf(siAlternative12); ++c)
+        for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
             if (all || results.arsam[c][row] != shown.arsam[c][row])
                 GrdUitvoerSam->setCell(c, row, QString::fromStdString(SummaryCell(results, c, row)));
     shown = results;

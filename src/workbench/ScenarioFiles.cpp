@@ -6,14 +6,12 @@
 #include "ui/BusyCursor.h"
 #include "ui/DialogSeam.h"
 #include "workbench/RecentFilesMenu.h"
-#include "files/SafeFile.h"
-#include "files/ScenarioCodec.h"
 
 #include <QFile>
 
 QString TFrmHoofdFormulier::FileName() const
 {
-    return QFile::decodeName(QByteArray::fromStdString(scenario_.FileName));
+    return QFile::decodeName(QByteArray::fromStdString(scenario_.FileName()));
 }
 
 bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
@@ -23,7 +21,7 @@ bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
 
 bool TFrmHoofdFormulier::OpenScenarioFile(const QByteArray& nativePath)
 {
-    const std::string previous = scenario_.FileName;
+    const std::string previous = scenario_.FileName();
     bool opened = false;
     QString error;
     try {
@@ -35,10 +33,10 @@ bool TFrmHoofdFormulier::OpenScenarioFile(const QByteArray& nativePath)
     }
     // A file that could not be read never becomes the current one; when the file was read,
     // the scenario open until then joins the recent files.
-    if (scenario_.FileName != previous)
+    if (scenario_.FileName() != previous)
         FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(previous));
     if (opened)
-        ShowSheet(4);
+        ShowSheet(TSheet::Output);
     ShowDocument();
     if (!opened)
         Dialogs::showError(error, this);
@@ -52,17 +50,13 @@ bool TFrmHoofdFormulier::SaveScenario(const QString& fileName)
 
 bool TFrmHoofdFormulier::SaveScenarioFile(const QByteArray& nativePath)
 {
-    const std::string bytes = WriteScenario(scenario_.ToFile());
-    // Written beside the target and put in its place only when read back whole: a failed save
-    // leaves the old file as it was, and the name, the caption and Saved as they were.
+    // A failed save leaves the old file, the name, the caption and the saved state as they were.
     try {
-        WriteFileSafely(nativePath.toStdString(), bytes);
+        scenario_.Save(nativePath.toStdString());
     } catch (const std::exception&) {
         Dialogs::showError(QStringLiteral("Cannot create file %1").arg(QFile::decodeName(nativePath)), this);
         return false;
     }
-    scenario_.FileName = nativePath.toStdString();
-    scenario_.Saved = true;
     ShowDocument();
     return true;
 }

@@ -13,8 +13,9 @@ void TSweepTableModel::SetSweep(int kind, std::vector<TLeverPoint> points)
     for (const TLeverPoint& point : points_) {
         QStringList row;
         for (int summaryRow : OutcomeRows()) {
-            shown.arsam[3][summaryRow] = point.Column[static_cast<std::size_t>(summaryRow)];
-            row << QString::fromStdString(SummaryCell(shown, 3, summaryRow));
+            const int column = SummaryColumnOf(siAlternative1);
+            shown.arsam[column][summaryRow] = point.Column[static_cast<std::size_t>(summaryRow)];
+            row << QString::fromStdString(SummaryCell(shown, column, summaryRow));
         }
         cells_.push_back(row);
     }

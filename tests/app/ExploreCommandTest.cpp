@@ -100,7 +100,7 @@ TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
         const TRun csv = run(RunCalc, arguments);
         EXPECT_EQ(csv.status, ExitOk);
         EXPECT_EQ(csv.err, "");
-        EXPECT_EQ(csv.out, SummaryCsv(start.LastResults));
+        EXPECT_EQ(csv.out, SummaryCsv(start.Calculation().Results));
     }
     EXPECT_EQ(run(RunCalc, {standard}).out.substr(0, 9), "{\"error\":");
 

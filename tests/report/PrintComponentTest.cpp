@@ -546,7 +546,7 @@ TEST_F(NxPreviewTest, PreviewErrorIsShownOnceAfterThePaint)
 TEST_F(NxPreviewTest, PrintToFileWithoutDialogs)
 {
     const QString before = preview.printer().outputFileName();
-    ASSERT_TRUE(preview.PrintToFile(pdf)) << preview.LastError().toStdString();
+    ASSERT_TRUE(preview.PrintToFile(pdf)) << preview.FailureMessage().toStdString();
     EXPECT_EQ(pages, (QList<int>{1, 2, 3}));
     EXPECT_EQ(PdfPageCount(pdf), 3);
     EXPECT_TRUE(scope.seam.messages.isEmpty());
@@ -556,7 +556,7 @@ TEST_F(NxPreviewTest, PrintToFileWithoutDialogs)
 
     const QString unwritable = dir.filePath("missing/report.pdf");
     EXPECT_FALSE(preview.PrintToFile(unwritable));
-    EXPECT_TRUE(preview.LastError().contains(unwritable)) << preview.LastError().toStdString();
+    EXPECT_TRUE(preview.FailureMessage().contains(unwritable)) << preview.FailureMessage().toStdString();
     EXPECT_FALSE(QFile::exists(unwritable));
 
     onPage = [](TPreviewCanvas&, int page) {
@@ -565,11 +565,11 @@ TEST_F(NxPreviewTest, PrintToFileWithoutDialogs)
     };
     QFile::remove(pdf);
     EXPECT_FALSE(preview.PrintToFile(pdf));
-    EXPECT_EQ(preview.LastError(), "Floating point division by zero");
+    EXPECT_EQ(preview.FailureMessage(), "Floating point division by zero");
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(scope.seam.messages.isEmpty());
 
     preview.SetOnPaint({});
     EXPECT_FALSE(preview.PrintToFile(pdf));
-    EXPECT_FALSE(preview.LastError().isEmpty());
+    EXPECT_FALSE(preview.FailureMessage().isEmpty());
 }

@@ -52,7 +52,7 @@ TEST(ReportPdf, ThreePagesWithTheirTexts)
     TNxPreview preview;
     preview.SetPageCount(3);
     preview.SetOnPaint([&](TPreviewCanvas& canvas, int page) { DrawReportPage(canvas, page, data); });
-    ASSERT_TRUE(preview.PrintToFile(pdf)) << preview.LastError().toStdString();
+    ASSERT_TRUE(preview.PrintToFile(pdf)) << preview.FailureMessage().toStdString();
     EXPECT_TRUE(scope.seam.messages.isEmpty());
 
     const QStringList pages = PdfPages(pdf);

@@ -19,7 +19,7 @@ TEST_F(Alternatives, AKindForAlternativeOneSetsBothToItsReference)
     refreshAsTheOutputSheetDoes();
     EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"2.3", "4.20"}));
     EXPECT_EQ(s.Number(SpeAlt2).Decimals, 2);
-    EXPECT_EQ(s.LastInput.Alternatives[2].Kind, 7);
+    EXPECT_EQ(s.Calculation().Input.Alternatives[2].Kind, 7);
 }
 
 TEST_F(Alternatives, KindsSetTheRangeAndFormOfTheirField)
@@ -67,8 +67,8 @@ TEST_F(Alternatives, ChoosingAKindShowsResultsOfThatKind)
             s.PickItem(CbxAlt1, kind);
             refreshAsTheOutputSheetDoes();
             EXPECT_TRUE(s.ResultsCurrent()) << kind;
-            EXPECT_EQ(s.LastResults, FreshResultsOf(s)) << kind;
-            EXPECT_EQ(s.LastInput.Alternatives[1], s.LastInput.Alternatives[2]) << kind;
+            EXPECT_EQ(s.Calculation().Results, FreshResultsOf(s)) << kind;
+            EXPECT_EQ(s.Calculation().Input.Alternatives[1], s.Calculation().Input.Alternatives[2]) << kind;
             for (int row = 1; row <= 29; ++row)
                 EXPECT_EQ(summary(4, row), summary(3, row)) << "kind " << kind << " after " << before << " row " << row;
         }
@@ -132,8 +132,8 @@ TEST_F(Alternatives, AnEmptyFieldCountsAsZero)
     EXPECT_FALSE(s.TakeRefreshRequest().has_value());  // an empty text asks for nothing...
     EXPECT_FALSE(s.ResultsCurrent());                  // ...but the results are no longer its
     refreshAsTheOutputSheetDoes();
-    EXPECT_EQ(s.LastInput.Alternatives[2].Value, 0);
-    EXPECT_EQ(s.LastResults.arBiomass5[2][0], "");  // a paddock of 0 leaves the situation empty
+    EXPECT_EQ(s.Calculation().Input.Alternatives[2].Value, 0);
+    EXPECT_EQ(s.Calculation().Results.arBiomass5[2][0], "");  // a paddock of 0 leaves the situation empty
     EXPECT_EQ(text(SpeAlt2), "");
 }
 

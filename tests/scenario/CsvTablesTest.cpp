@@ -37,7 +37,7 @@ protected:
 
 TEST_F(CsvTables, TheSummaryAndDetailTablesReadBackAsTheScreensShowThem)
 {
-    const TMvUitvoer& results = s.LastResults;
+    const TMvUitvoer& results = s.Calculation().Results;
     ASSERT_NE(results.arsam[3][3], results.arsam[2][3]);
     ASSERT_NE(results.arsam[4][20], results.arsam[3][20]);
 
@@ -98,13 +98,13 @@ TEST(CsvFields, AreQuotedOnlyWhereAReaderNeedsIt)
 
 TEST_F(CsvTables, TheDetailTablesAreNamedAfterTheSummary)
 {
-    const auto tables = ExportedTables(s.LastResults, "/data/farm 1.CSV");
+    const auto tables = ExportedTables(s.Calculation().Results, "/data/farm 1.CSV");
     ASSERT_EQ(tables.size(), 4u);
-    EXPECT_EQ(tables[0], std::make_pair(std::string("/data/farm 1.CSV"), SummaryCsv(s.LastResults)));
-    EXPECT_EQ(tables[1], std::make_pair(std::string("/data/farm 1-reference.csv"), DetailCsv(s.LastResults, 0)));
-    EXPECT_EQ(tables[2], std::make_pair(std::string("/data/farm 1-alternative-1.csv"), DetailCsv(s.LastResults, 1)));
-    EXPECT_EQ(tables[3], std::make_pair(std::string("/data/farm 1-alternative-1+2.csv"), DetailCsv(s.LastResults, 2)));
-    EXPECT_EQ(ExportedTables(s.LastResults, "tables")[1].first, "tables-reference.csv");
+    EXPECT_EQ(tables[0], std::make_pair(std::string("/data/farm 1.CSV"), SummaryCsv(s.Calculation().Results)));
+    EXPECT_EQ(tables[1], std::make_pair(std::string("/data/farm 1-reference.csv"), DetailCsv(s.Calculation().Results, 0)));
+    EXPECT_EQ(tables[2], std::make_pair(std::string("/data/farm 1-alternative-1.csv"), DetailCsv(s.Calculation().Results, 1)));
+    EXPECT_EQ(tables[3], std::make_pair(std::string("/data/farm 1-alternative-1+2.csv"), DetailCsv(s.Calculation().Results, 2)));
+    EXPECT_EQ(ExportedTables(s.Calculation().Results, "tables")[1].first, "tables-reference.csv");
 }
 
 } // namespace

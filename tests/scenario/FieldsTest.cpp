@@ -32,6 +32,30 @@ TEST(NumberField, ReadsItsTextWithinItsLimits)
     }
 }
 
+TEST(NumberField, ReadsTypingWithACommaAsADecimalPoint)
+{
+    TNumberField whole;
+    whole.MaxTypedLength = 5;
+    TNumberField real = whole;
+    real.Type = TNumberField::Float;
+    real.Decimals = 1;
+    const struct {
+        const TNumberField* field;
+        const char* typed;
+        bool accepted;                  // may stand in the field while typing
+        std::optional<double> number;   // what it reads as
+    } cases[] = {
+        {&real, "1,5", true, 1.5},    {&real, "1.5", true, 1.5},    {&real, "1,5,", false, std::nullopt},
+        {&real, "-,5", true, -0.5},   {&real, "123456", false, 123456}, {&real, "1e2", false, 100},
+        {&whole, "12", true, 12},     {&whole, "1,5", false, std::nullopt}, {&whole, "-", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.field->AcceptsTyped(c.typed), c.accepted) << c.typed;
+        EXPECT_EQ(c.field->ReadTyped(c.typed), c.number) << c.typed;
+    }
+    EXPECT_EQ(TNumberField::FromTyped("2,25"), "2.25");
+}
+
 TEST(NumberField, SettingAValueClampsAndFormatsIt)
 {
     TNumberField field;

@@ -34,8 +34,8 @@ TScenario outputSheetAfterTyping(TScenario document, int kind, const std::string
 std::array<std::string, SummaryRows> alternativeOneColumn(const TScenario& document)
 {
     std::array<std::string, SummaryRows> column;
-    for (int row = 1; row < SummaryRows; ++row)
-        column[static_cast<std::size_t>(row)] = document.LastResults.arsam[3][row];
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        column[static_cast<std::size_t>(row)] = document.CurrentResults().arsam[SummaryColumnOf(siAlternative1)][row];
     return column;
 }
 
@@ -95,7 +95,8 @@ TEST(LeverSweep, APointIsWhatTheOutputSheetShowsAfterTypingItsValue)
                 SCOPED_TRACE(std::string(fixture.name) + ", kind " + std::to_string(kind) + ", " + point.LeverText);
                 const TScenario typed = outputSheetAfterTyping(scenario, kind, point.LeverText);
                 EXPECT_EQ(point.Column, alternativeOneColumn(typed));
-                EXPECT_EQ(point.Error, typed.LastError);
+                ASSERT_NE(typed.CurrentCalculation(), nullptr);
+                EXPECT_EQ(point.Error, typed.CurrentCalculation()->Error);
                 EXPECT_EQ(point.Lever, typed.Number(SpeAlt1).Value());
             }
         }
@@ -110,11 +111,11 @@ TEST(LeverSweep, AtTheReferenceValueAPointIsTheReferenceColumn)
         for (int kind = 0; kind < AlternativeKindCount; ++kind) {
             SCOPED_TRACE(std::string(fixture.name) + ", kind " + std::to_string(kind));
             TLeverSweep lever(scenarioOf(fixture), kind);
-            EXPECT_EQ(lever.ReferenceText(), shown.LastResults.arsam[2][SummaryRowOfKind(kind)]);
+            EXPECT_EQ(lever.ReferenceText(), shown.Calculation().Results.arsam[2][SummaryRowOfKind(kind)]);
             const TLeverPoint point = lever.At(lever.Reference());
             EXPECT_FALSE(point.Error);
             for (int row = 1; row < SummaryRows; ++row)
-                EXPECT_EQ(point.Column[static_cast<std::size_t>(row)], shown.LastResults.arsam[2][row]) << "row " << row;
+                EXPECT_EQ(point.Column[static_cast<std::size_t>(row)], shown.Calculation().Results.arsam[2][row]) << "row " << row;
         }
     }
 }

@@ -28,10 +28,10 @@ TEST_F(ScenarioFiles, TheReferenceFileGivesTheReferenceInputsAndResults)
 {
     s.NewScenario();
     s.LoadScenarioBytes(referenceBytes());
-    EXPECT_EQ(s.LastInput, StandardInput());
-    EXPECT_EQ(DifferencesFromGolden(s.LastResults), std::vector<std::string>{});
+    EXPECT_EQ(s.Calculation().Input, StandardInput());
+    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string>{});
     EXPECT_TRUE(s.ResultsCurrent());
-    EXPECT_FALSE(s.Loading);
+    EXPECT_FALSE(s.Loading());
     EXPECT_EQ(text(SpeAlt1), "0");            // the file's value as read...
     EXPECT_EQ(s.Number(SpeAlt1).Decimals, 1);  // ...and the kind's own form, applied afterwards
     EXPECT_TRUE(messages.empty());
@@ -68,8 +68,9 @@ TEST_F(ScenarioFiles, SaveThenLoadReproducesFieldsAndResults)
     EXPECT_TRUE(s.ResidualVisible());
     EXPECT_EQ(text(SpeVorigRest), "450");
     EXPECT_EQ(text(SpeAlt2), "5.25");
-    EXPECT_EQ(s.LastInput, saved.LastInput);
-    EXPECT_EQ(s.LastResults, saved.LastResults);
+    ASSERT_NE(saved.CurrentCalculation(), nullptr);
+    EXPECT_EQ(s.Calculation().Input, saved.CurrentCalculation()->Input);
+    EXPECT_EQ(s.Calculation().Results, saved.CurrentResults());
     for (TGridId grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras})
         for (int r = 1; r < s.Grid(grid).Rows(); ++r)
             for (int c = 1; c < s.Grid(grid).Columns(); ++c)
@@ -90,7 +91,7 @@ TEST_F(ScenarioFiles, AFileOfAnOlderVersionHasTwoExtraIntegers)
     s.LoadScenarioBytes(bytes);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(s.List(CbxAlt1).Text(), "Intake DM maize silage");
-    EXPECT_EQ(DifferencesFromGolden(s.LastResults), std::vector<std::string>{});
+    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string>{});
 }
 
 TEST_F(ScenarioFiles, MalformedFilesEndTheLoadKeepingWhatWasRead)
@@ -117,7 +118,7 @@ TEST_F(ScenarioFiles, MalformedFilesEndTheLoadKeepingWhatWasRead)
         } catch (const std::exception& error) {
             EXPECT_STREQ(error.what(), c.error) << c.name;
         }
-        EXPECT_FALSE(s.Loading) << c.name;
+        EXPECT_FALSE(s.Loading()) << c.name;
     }
     // Half a file: the herd sheet was read before the error, the rest keeps the standard values.
     s.SetText(SpenKoe, "120");
@@ -138,7 +139,7 @@ TEST_F(ScenarioFiles, AFailingCalculationOfAFileIsShownOnce)
         messages.clear();
         s.LoadScenarioBytes(bytes);
         EXPECT_EQ(messageTexts(), Texts({"Floating point division by zero"}));
-        EXPECT_EQ(s.LastError.value_or(""), "Floating point division by zero");
+        EXPECT_EQ(s.Calculation().Error.value_or(""), "Floating point division by zero");
         EXPECT_TRUE(s.ResultsCurrent());
     }
 }
@@ -203,12 +204,35 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
         EXPECT_EQ(a.Cbxdatum(), b.Cbxdatum());
         EXPECT_EQ(a.ToppingVisible(), b.ToppingVisible());
         EXPECT_EQ(a.ResidualVisible(), b.ResidualVisible());
-        EXPECT_EQ(a.FileName, b.FileName);
+        EXPECT_EQ(a.FileName(), b.FileName());
         EXPECT_EQ(a.ResultsCurrent(), b.ResultsCurrent());
-        EXPECT_EQ(a.LastError, b.LastError);
-        EXPECT_TRUE(a.LastResults == b.LastResults);
+        if (a.CurrentCalculation() && b.CurrentCalculation())
+            EXPECT_EQ(a.CurrentCalculation()->Error, b.CurrentCalculation()->Error);
+        EXPECT_TRUE(a.CurrentResults() == b.CurrentResults());
     }
     std::filesystem::remove_all(folder);
 }
 
 } // namespace
+
+// The document writes itself and only then takes the file as its own.
+TEST_F(ScenarioFiles, SavingWritesTheFileAndOnlyThenMakesItTheCurrentOne)
+{
+    const std::filesystem::path folder = NewTestFolder("morvane-save");
+    const std::string path = (folder / "farm.mvz").string();
+    s.SetText(SpenKoe, "80");
+    s.Save(path);
+    EXPECT_EQ(s.FileName(), path);
+    EXPECT_TRUE(s.Saved());
+    EXPECT_EQ(ReadRegularFile(path, 1 << 20), WriteScenario(s.ToFile()));
+
+    const std::string unwritable = (folder / "missing" / "farm.mvz").string();
+    try {
+        s.Save(unwritable);
+        ADD_FAILURE() << "saved into a folder that does not exist";
+    } catch (const EScenarioFileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + unwritable);
+    }
+    EXPECT_EQ(s.FileName(), path);
+    std::filesystem::remove_all(folder);
+}

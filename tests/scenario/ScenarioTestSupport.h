@@ -59,7 +59,7 @@ protected:
         if (request || !s.ResultsCurrent())
             s.RefreshResults(request.value_or(TRefreshSender::ValueField));
     }
-    std::string summary(int col, int row) const { return s.LastResults.arsam[col][row]; }
+    std::string summary(int col, int row) { return s.Calculation().Results.arsam[col][row]; }
 
     TScenario s = TScenario::StartUp();
     std::vector<std::pair<TMessageKind, std::string>> messages;
@@ -71,7 +71,7 @@ inline TMvUitvoer FreshResultsOf(const TScenario& scenario)
     TScenario fresh = scenario;
     fresh.OnMessage = nullptr;
     fresh.Calculate();
-    return fresh.LastResults;
+    return fresh.Calculation().Results;
 }
 
 using Texts = std::vector<std::string>;

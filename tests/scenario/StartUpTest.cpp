@@ -1,5 +1,7 @@
 #include "ScenarioTestSupport.h"
 
+#include "support/TestFolder.h"
+
 namespace {
 
 using StartUp = ScenarioTest;
@@ -24,17 +26,17 @@ TEST_F(StartUp, TheSheetsHoldTheStandardValuesWithTheDerivedOnes)
 
 TEST_F(StartUp, TheFirstCalculationGivesTheReferenceResults)
 {
-    EXPECT_EQ(s.LastInput, StandardInput());
-    EXPECT_EQ(DifferencesFromGolden(s.LastResults), std::vector<std::string>{});
-    EXPECT_FALSE(s.LastError.has_value());
+    EXPECT_EQ(s.Calculation().Input, StandardInput());
+    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string>{});
+    EXPECT_FALSE(s.Calculation().Error.has_value());
     EXPECT_TRUE(s.ResultsCurrent());
     // Both alternatives start as maize silage at the reference intake.
     EXPECT_EQ(s.List(CbxAlt1).Text(), "Intake DM maize silage");
     EXPECT_EQ(s.List(CbxAlt2).Text(), "Intake DM maize silage");
     EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"0.0", "0.0"}));
-    EXPECT_EQ(s.FileName, "");
-    EXPECT_FALSE(s.Saved);
-    EXPECT_EQ(s.ProgramVersionNumber, 201100);
+    EXPECT_EQ(s.FileName(), "");
+    EXPECT_FALSE(s.Saved());
+    EXPECT_EQ(s.ProgramVersionNumber(), 201100);
 }
 
 TEST(StartUpMessages, TheStartShowsNoMessage)
@@ -53,15 +55,17 @@ TEST(NewScenario, ComesBackToTheStandardValuesAndForgetsTheFile)
     s.SetText(SpenKoe, "80");
     s.GrdSetEditText(GrdVoeders, 1, 3, "2");
     s.PickItem(CbxSysteem, 1);
-    s.FileName = "weide1.mvz";
-    s.Saved = true;
+    const std::filesystem::path folder = NewTestFolder("new-scenario");
+    s.Save((folder / "weide1.mvz").string());
+    ASSERT_TRUE(s.Saved());
     s.NewScenario();
     EXPECT_EQ(s.Number(SpenKoe).Text, "50");
     EXPECT_EQ(s.Grid(GrdVoeders), start.Grid(GrdVoeders));
     EXPECT_EQ(s.List(CbxZode), start.List(CbxZode));
-    EXPECT_EQ(s.FileName, "");
-    EXPECT_FALSE(s.Saved);
+    EXPECT_EQ(s.FileName(), "");
+    EXPECT_FALSE(s.Saved());
     EXPECT_FALSE(s.ResultsCurrent());  // edited since the last calculation
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

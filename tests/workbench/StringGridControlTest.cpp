@@ -83,12 +83,10 @@ QStringList editedTexts(const QSignalSpy& spy)
 TEST(StringGrid, StartsWithoutSelectionWithFixedHeaderCellsAndFitsItsColumns)
 {
     TStringGrid grid(5, 6, 1, 1);
-    grid.setTag(1);
     grid.setDefaultColWidth(100);
     grid.setColWidth(0, 150);
     grid.setRowHeights(20);
 
-    EXPECT_EQ(grid.tag, 1);
     EXPECT_EQ(grid.columnCount(), 5);
     EXPECT_EQ(grid.rowCount(), 6);
     EXPECT_EQ(grid.currentRow(), -1);

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -149,26 +148,18 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
     return enabled;
 }
 
-bool TSpinEdit::isWhole() const
-{
-    return m_valueType == Integer || m_decimals == 0;
-}
-
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
     if (m_settingText || input == m_shownText || isDeletion(m_shownText, input))
         return QValidator::Acceptable;
-    // A comma is the decimal point of those who write decimals with one: the magnitude of a
-    // typed number never changes.
-    input.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (input.size() > m_maxTypedLength)
+    // Typed as the document's field reads typing: a comma is a decimal point, so the magnitude
+    // of a typed number never changes.
+    const std::string typed = input.toStdString();
+    if (!field(QString()).AcceptsTyped(typed))
         return QValidator::Invalid;
-    // A whole-number field takes no decimal point at all, a real one a single one.
-    static const QRegularExpression wholeText(QStringLiteral("^-?[0-9]*$"));
-    static const QRegularExpression realText(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-    const QRegularExpression& pattern = isWhole() ? wholeText : realText;
-    return pattern.match(input).hasMatch() ? QValidator::Acceptable : QValidator::Invalid;
+    input = QString::fromStdString(TNumberField::FromTyped(typed));
+    return QValidator::Acceptable;
 }
 
 void TSpinEdit::Settle()

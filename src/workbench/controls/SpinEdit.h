@@ -63,7 +63,6 @@ protected:
 
 private:
     TNumberField field(const QString& text) const;
-    bool isWhole() const;
     void showText(const QString& text);
     void onTextChanged();
 

@@ -13,27 +13,11 @@
 class QLineEdit;
 class TFrozenHeaderView;
 
-// The grid's number, which the shared handlers use to tell the grids apart. It reads as a
-// plain int member (grid->tag = 2, switch (grid->tag)) and as a getter (grid->tag()).
-struct TGridTag {
-    int value = 0;
-    operator int() const { return value; }
-    int operator()() const { return value; }
-    TGridTag& operator=(int newValue)
-    {
-        value = newValue;
-        return *this;
-    }
-};
-
 class TStringGrid : public QTableWidget {
     Q_OBJECT
 
 public:
     TStringGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent = nullptr);
-
-    TGridTag tag;
-    void setTag(int value) { tag = value; }
 
     int fixedColumns() const { return m_fixedColumns; }
     int fixedRows() const { return m_fixedRows; }

@@ -12,13 +12,11 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QValueAxis>
@@ -93,9 +91,9 @@ TEST_F(ExploreWindow, OpensOnAlternativeOnesLeverOverItsWholeRange)
     EXPECT_EQ(button->geometry(), QRect(248, 2, 25, 25));
     open();
     EXPECT_EQ(part<QComboBox>("CbxLever")->currentText(), "Intake DM maize silage");
-    EXPECT_EQ(part<QDoubleSpinBox>("SpeFrom")->value(), 0);
-    EXPECT_EQ(part<QDoubleSpinBox>("SpeTo")->value(), 20);
-    EXPECT_EQ(part<QSpinBox>("SpePoints")->value(), 50);
+    EXPECT_EQ(part<TSpinEdit>("SpeFrom")->value(), 0);
+    EXPECT_EQ(part<TSpinEdit>("SpeTo")->value(), 20);
+    EXPECT_EQ(part<TSpinEdit>("SpePoints")->value(), 50);
     TLeverSweep maize(doc(), 4);
     expectTableOf(maize.Sweep(0, 20, 50));
     EXPECT_EQ(table()->headerData(0, Qt::Horizontal).toString(), "Intake DM maize silage\n(kg dm/cow/day)");
@@ -195,6 +193,23 @@ TEST_F(ExploreWindow, GoalSeekingFindsAValueThatCanBeUsedAsAlternativeOne)
     EXPECT_EQ(chart()->Marker("Found"), nullptr);
 }
 
+TEST_F(ExploreWindow, ACommaIsADecimalPointInTheRangeAndTheTarget)
+{
+    open();
+    choose(part<QComboBox>("CbxLever"), 1);
+    typeInto(part("SpeFrom"), "1,5");
+    typeInto(part("SpeTo"), "2,5");
+    typeInto(part("SpePoints"), "3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return table()->rowCount() == 3 && cell(0, 0) == "1.5"; }, 2000));
+    EXPECT_EQ(cell(2, 0), "2.5");
+
+    choose(part<QComboBox>("CbxGoalRow"), part<QComboBox>("CbxGoalRow")->findData(srAverageGrassIntake));
+    typeInto(part("EdtGoalTarget"), "13,5");
+    part<QPushButton>("BtnSeek")->click();
+    TLeverSweep paddock(doc(), 1);
+    EXPECT_EQ(part<QLabel>("LblGoal")->text().toStdString(), SeekGoal(paddock, srAverageGrassIntake, 13.5, 1.5, 2.5).Message);
+}
+
 TEST_F(ExploreWindow, APointThatRaisesAnErrorShowsItsMessageAndIsLeftOutOfTheCurve)
 {
     // A maize silage whose energy value was typed with a minus: from 3.5 kg the calculation fails.
@@ -274,8 +289,8 @@ TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInp
     testSeam().fileNames = {summary};
     exportTables->trigger();
     ASSERT_TRUE(doc().ResultsCurrent());
-    EXPECT_EQ(doc().LastInput.Cows, 80);
-    for (const auto& [path, csv] : ExportedTables(doc().LastResults, summary.toStdString()))
+    EXPECT_EQ(doc().CurrentCalculation()->Input.Cows, 80);
+    for (const auto& [path, csv] : ExportedTables(doc().CurrentResults(), summary.toStdString()))
         EXPECT_EQ(readFile(QString::fromStdString(path)).toStdString(), csv) << path;
     EXPECT_EQ(QDir(dir.path()).entryList({"*.csv"}),
               QStringList({"farm-alternative-1+2.csv", "farm-alternative-1.csv", "farm-reference.csv", "farm.csv"}));

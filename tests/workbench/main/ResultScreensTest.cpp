@@ -98,9 +98,9 @@ TEST_F(ResultScreens, ASimulationErrorIsShownOnceWithItsPartialResults)
     testSeam().clear();
     pickSheet(4);
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Floating point division by zero"}));
-    EXPECT_EQ(doc().LastError.value_or(""), "Floating point division by zero");
-    EXPECT_EQ(doc().LastResults.arBiomass0[0][0], "2300");
-    EXPECT_EQ(doc().LastResults.arBiomass0[0][1], "");
+    EXPECT_EQ(doc().CurrentCalculation()->Error.value_or(""), "Floating point division by zero");
+    EXPECT_EQ(doc().CurrentResults().arBiomass0[0][0], "2300");
+    EXPECT_EQ(doc().CurrentResults().arBiomass0[0][1], "");
     expectCurrentResults();
 }
 
@@ -121,7 +121,7 @@ TEST_F(Alternatives, AKindForAlternativeOneSetsBothToItsReference)
     EXPECT_EQ(spin("SpeAlt1")->text(), "2.3");
     EXPECT_EQ(spin("SpeAlt2")->text(), "4.20");
     EXPECT_EQ(spin("SpeAlt2")->decimals(), 2);
-    EXPECT_EQ(doc().LastInput.Alternatives[2].Kind, 7);
+    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Kind, 7);
     expectCurrentResults();
 }
 
@@ -161,7 +161,7 @@ TEST_F(Alternatives, AnEmptyFieldCountsAsZero)
     spin("SpeAlt2")->setFocus();
     QTest::keyClick(spin("SpeAlt2"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(spin("SpeAlt2"), Qt::Key_Delete);
-    EXPECT_EQ(doc().LastInput.Alternatives[2].Value, 0);
+    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Value, 0);
     EXPECT_EQ(summary(4, 3), "   ");  // a paddock of 0 leaves the situation empty
     expectCurrentResults();
 }

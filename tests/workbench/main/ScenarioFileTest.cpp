@@ -43,9 +43,9 @@ protected:
 TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
 {
     ASSERT_TRUE(w->OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
-    EXPECT_EQ(doc().LastInput, StandardInput());
-    EXPECT_EQ(TablesNotShowing(*w, doc().LastResults), QStringList());
-    EXPECT_EQ(DifferencesFromGolden(doc().LastResults), std::vector<std::string>{});
+    EXPECT_EQ(doc().CurrentCalculation()->Input, StandardInput());
+    EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
+    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string>{});
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
     EXPECT_EQ(sheets()->currentIndex(), 4);
     EXPECT_EQ(w->windowTitle(), "Morvane - standard.mvz");
@@ -60,7 +60,7 @@ TEST_F(ScenarioFiles, SavingWritesWhatTheControlsShow)
     const QString file = path("Weide1.MVZ");
     ASSERT_TRUE(w->SaveScenario(file));
     EXPECT_EQ(bytesOf(file), scenarioBytes(doc()));
-    EXPECT_TRUE(doc().Saved);
+    EXPECT_TRUE(doc().Saved());
     EXPECT_EQ(w->FileName(), file);
     EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
 }
@@ -119,7 +119,7 @@ TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
     EXPECT_EQ(QDir(dir.path()).entryList({"*scen*"}, QDir::Files | QDir::Hidden), QStringList({"scen.mvz"}));
     EXPECT_EQ(w->FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
     EXPECT_EQ(w->windowTitle(), "Morvane - standard.mvz");
-    EXPECT_FALSE(doc().Saved);
+    EXPECT_FALSE(doc().Saved());
 }
 
 // A file that failed to load never becomes the current file: a later Save does not write it.

@@ -82,7 +82,7 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     EXPECT_TRUE(open.filter.startsWith("exc-bestand (*.mvz)"));
     EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
     EXPECT_EQ(sheets()->currentIndex(), 4);
-    EXPECT_FALSE(doc().Saved);  // opening does not count as saving
+    EXPECT_FALSE(doc().Saved());  // opening does not count as saving
 
     openByMenu(path("weide2.mvz"));
     EXPECT_EQ(w->windowTitle(), "Morvane - weide2.mvz");
@@ -137,7 +137,7 @@ TEST_F(Shell, AFileNamedInBytesThatAreNoTextOpensAndSaves)
     QFile::copy(path("weide2.mvz"), QStringLiteral("%1/copy.mvz").arg(dir.path()));
     ASSERT_EQ(::rename(QFile::encodeName(path("copy.mvz")).constData(), latin.constData()), 0);
     ASSERT_TRUE(w->OpenScenarioFile(latin));
-    EXPECT_EQ(doc().FileName, latin.toStdString());
+    EXPECT_EQ(doc().FileName(), latin.toStdString());
     typeInto(spin("SpePerceelOpp"), "4.4");
     w->MitOpslaanClick();
     EXPECT_TRUE(testSeam().fileRequests.isEmpty());  // saved to its own name, no dialog
@@ -147,7 +147,7 @@ TEST_F(Shell, AFileNamedInBytesThatAreNoTextOpensAndSaves)
     w->MitNieuwClick();
     ASSERT_GT(control<QMenu>("MitBestand")->actions().size(), 9);
     control<QMenu>("MitBestand")->actions().at(9)->trigger();  // the recent file
-    EXPECT_EQ(doc().FileName, latin.toStdString());
+    EXPECT_EQ(doc().FileName(), latin.toStdString());
 }
 
 TEST_F(Shell, ASettingsFileThatCannotBeWrittenIsSaidOnClose)

@@ -117,5 +117,5 @@ inline std::optional<TMvUitvoer> FreshResults(const TFrmHoofdFormulier& w)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    return fresh.LastResults;
+    return fresh.Calculation().Results;
 }
