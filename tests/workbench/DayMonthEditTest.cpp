@@ -1,3 +1,4 @@
+#include "scenario/DayField.h"
 #include "workbench/controls/DayMonthEdit.h"
 
 #include "support/ScriptedSeam.h"
@@ -77,16 +78,16 @@ TEST(DayEdit, TextAndValueWithoutTheFocus)
     EXPECT_EQ(edit.Value(), 1509);
     EXPECT_EQ(edit.text(), "1509");
     EXPECT_EQ(edit.displayText(), "15/09");
-    EXPECT_EQ(edit.DayOfYear(), 258);
+    EXPECT_EQ(TDayField{edit.Value()}.DayOfYear(), 258);
 
     edit.setValue(105);
     EXPECT_EQ(edit.displayText(), "1/05");
     EXPECT_EQ(edit.text(), "105");
     edit.setText("0101");
     EXPECT_EQ(edit.Value(), 101);
-    EXPECT_EQ(edit.DayOfYear(), 1);
+    EXPECT_EQ(TDayField{edit.Value()}.DayOfYear(), 1);
     edit.setValue(3112);
-    EXPECT_EQ(edit.DayOfYear(), 365);
+    EXPECT_EQ(TDayField{edit.Value()}.DayOfYear(), 365);
 
     edit.setDisplayFormat(DayMonthDisplayFormat("dd/MM/yyyy", QLatin1Char('-')));
     EXPECT_EQ(edit.displayText(), "3112");
@@ -98,7 +99,7 @@ TEST(DayEdit, TextAndValueWithoutTheFocus)
     EXPECT_EQ(edit.Value(), 0);
 
     edit.setValue(3002);
-    EXPECT_THROW(edit.AsDate(), Exception);
+    EXPECT_THROW(TDayField{edit.Value()}.AsDate(), Exception);
 }
 
 TEST_F(DayEditWindow, AcceptedTextBecomesTheValueOnLeaving)
@@ -109,7 +110,7 @@ TEST_F(DayEditWindow, AcceptedTextBecomesTheValueOnLeaving)
     EXPECT_EQ(exited.count(), 1);
     EXPECT_EQ(edit->Value(), 1509);
     EXPECT_EQ(edit->displayText(), "15/09");
-    EXPECT_EQ(edit->DayOfYear(), 258);
+    EXPECT_EQ(TDayField{edit->Value()}.DayOfYear(), 258);
 
     edit->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(edit->displayText(), "1509");  // plain digits while editing
@@ -183,7 +184,7 @@ TEST_F(DayEditWindow, DayOfYearTakesTheTypedTextWithoutLeaving)
 {
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, "3112");
-    EXPECT_EQ(edit->DayOfYear(), 365);
+    EXPECT_EQ(TDayField{edit->Value()}.DayOfYear(), 365);
     EXPECT_EQ(edit->Value(), 3112);
     EXPECT_EQ(edit->text(), "3112");
     EXPECT_TRUE(edit->hasFocus());

@@ -133,22 +133,6 @@ void TnxDayEdit::showValue()
         QLineEdit::setText(m_value == 0.0 ? QString() : FormatWithDigitPlaces(m_value, m_displayFormat));
 }
 
-TDate TnxDayEdit::AsDate()
-{
-    if (m_editing)
-        parseDigits(QLineEdit::text(), &m_value);
-    const double whole = std::trunc(m_value);
-    const int month = static_cast<int>(std::fmod(whole, 100.0));
-    const double day = std::trunc(whole / 100.0);
-    // A day out of any month's range is passed as 0, which the date construction refuses.
-    return EncodeDate(2001, month, day >= 1 && day <= 31 ? static_cast<int>(day) : 0);
-}
-
-int TnxDayEdit::DayOfYear()
-{
-    return DayNumber(AsDate());
-}
-
 void TnxDayEdit::focusInEvent(QFocusEvent* event)
 {
     if (!m_editing) {

@@ -35,12 +35,6 @@ public:
     QString displayFormat() const { return m_displayFormat; }
     void setDisplayFormat(const QString& format);
 
-    // The date in 2001 of Value, after taking a typed text into Value (0 when it is not a
-    // number). Raises when Value is no day and month.
-    TDate AsDate();
-    // 1..365.
-    int DayOfYear();
-
     // Takes what the user typed as leaving the field would, but keeps the focus there (a
     // sheet about to change or a calculation about to read it). False when it is refused: the
     // error box was shown and the text is selected.

@@ -4,6 +4,7 @@
 // the inputs shown.
 
 #include "workbench/MainWindow.h"
+#include "scenario/InputFieldTable.h"
 #include "scenario/ResultTexts.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
@@ -26,17 +27,6 @@ inline void PrintTo(const QStringList& texts, std::ostream* out)
         *out << "  ... " << texts.size() - 20 << " more\n";
 }
 
-// The controls' names in the order of the document's fields.
-inline const char* const NumberFieldNames[NumberFieldCount] = {
-    "SpenKoe",       "SpeMelknivo",   "SpePercPar1",   "SpePercPar2",      "SpePercPar3",   "SpePercRas1",
-    "SpePercRas2",   "SpeTkt",        "SpeGewicht",    "SpePerceelOpp",    "SpeHergroei",   "SpeGrasaanbod",
-    "SpeUrenWeidegang", "SpeBiomassa05", "SpeVorigDagen", "SpeVorigRest", "SpenMestflat",  "SpenUrlozing",
-    "SpeOppMestflat", "SpeOppUrplek", "SpeAlt1",       "SpeAlt2"};
-inline const char* const ListFieldNames[ListFieldCount] = {
-    "CbxSysteem", "CbxZode", "CbxOntwatering", "CbxEngelsraai", "CbxGrondsoort",
-    "CbxJaargift", "CbxVorigGebruik", "CbxBloten", "CbxAlt1", "CbxAlt2"};
-inline const char* const GridNames[GridCount] = {"GrdProductie", "GrdKrachtvoer", "GrdVoeders", "GrdGras"};
-
 // Every control that does not show what the document holds, as "name: shown != held".
 inline QStringList ControlsNotShowingTheDocument(const TFrmHoofdFormulier& w)
 {
@@ -46,35 +36,38 @@ inline QStringList ControlsNotShowingTheDocument(const TFrmHoofdFormulier& w)
         if (shown != held)
             differences << name + QStringLiteral(": '") + shown + QStringLiteral("' != '") + held + QLatin1Char('\'');
     };
-    for (int i = 0; i < NumberFieldCount; ++i) {
-        const auto* edit = w.findChild<const TSpinEdit*>(QString::fromLatin1(NumberFieldNames[i]));
-        const TNumberField& field = doc.Number(static_cast<TNumberId>(i));
-        differ(QString::fromLatin1(NumberFieldNames[i]), edit->text(), QString::fromStdString(field.Text));
-        differ(QString::fromLatin1(NumberFieldNames[i]) + QStringLiteral(" limits"),
+    for (const TNumberFieldRow& row : NumberFieldRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        const auto* edit = w.findChild<const TSpinEdit*>(name);
+        const TNumberField& field = doc.Number(row.Id);
+        differ(name, edit->text(), QString::fromStdString(field.Text));
+        differ(name + QStringLiteral(" limits"),
                QStringLiteral("%1..%2/%3").arg(edit->minValue()).arg(edit->maxValue()).arg(edit->decimals()),
                QStringLiteral("%1..%2/%3").arg(field.Min).arg(field.Max).arg(field.Decimals));
     }
-    for (int i = 0; i < ListFieldCount; ++i) {
-        const auto* box = w.findChild<const QComboBox*>(QString::fromLatin1(ListFieldNames[i]));
-        const TListField& field = doc.List(static_cast<TListId>(i));
+    for (const TListFieldRow& row : ListFieldRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        const auto* box = w.findChild<const QComboBox*>(name);
+        const TListField& field = doc.List(row.Id);
         QStringList items;
         for (int k = 0; k < box->count(); ++k)
             items << box->itemText(k);
         QStringList held;
         for (const std::string& item : field.Items)
             held << QString::fromStdString(item);
-        differ(QString::fromLatin1(ListFieldNames[i]), items.join('|') + QLatin1Char('#') + QString::number(box->currentIndex()),
+        differ(name, items.join('|') + QLatin1Char('#') + QString::number(box->currentIndex()),
                held.join('|') + QLatin1Char('#') + QString::number(field.Index));
     }
-    for (int i = 0; i < GridCount; ++i) {
-        const auto* grid = w.findChild<const TStringGrid*>(QString::fromLatin1(GridNames[i]));
-        const TTextGrid& texts = doc.Grid(static_cast<TGridId>(i));
+    for (const TGridRow& row : GridRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        const auto* grid = w.findChild<const TStringGrid*>(name);
+        const TTextGrid& texts = doc.Grid(row.Id);
         for (int r = 0; r < texts.Rows(); ++r)
             for (int c = 0; c < texts.Columns(); ++c)
-                differ(QStringLiteral("%1(%2,%3)").arg(QString::fromLatin1(GridNames[i])).arg(c).arg(r), grid->cell(c, r),
+                differ(QStringLiteral("%1(%2,%3)").arg(name).arg(c).arg(r), grid->cell(c, r),
                        QString::fromStdString(texts.Cell(c, r)));
     }
-    const auto* day = w.findChild<const TnxDayEdit*>(QStringLiteral("Cbxdatum"));
+    const auto* day = w.findChild<const TnxDayEdit*>(QString::fromLatin1(DayFieldRow.Name));
     differ(QStringLiteral("Cbxdatum"), QString::number(day->Value()), QString::number(doc.Cbxdatum().Value));
     const auto hidden = [&](const char* name) { return w.findChild<const QWidget*>(QString::fromLatin1(name))->isHidden(); };
     differ(QStringLiteral("topping shown"), QString::number(!hidden("CbxBloten")), QString::number(doc.ToppingVisible()));

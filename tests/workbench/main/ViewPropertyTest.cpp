@@ -7,6 +7,7 @@
 #include "WorkbenchFixture.h"
 
 #include "files/ScenarioCodec.h"
+#include "scenario/InputFieldTable.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -20,25 +21,12 @@
 
 namespace {
 
-struct TPlaced {
+// The sheets' buttons by the sheet that holds them; the fields come from the document's table.
+const struct {
     const char* name;
-    int sheet;
-};
-
-// The spin edits and lists by the sheet that holds them.
-const TPlaced Numbers[] = {
-    {"SpenKoe", 0},          {"SpeMelknivo", 0},    {"SpePercPar1", 0},    {"SpePercPar2", 0},   {"SpePercPar3", 0},
-    {"SpePercRas1", 0},      {"SpePercRas2", 0},    {"SpeTkt", 0},         {"SpeGewicht", 0},    {"SpePerceelOpp", 2},
-    {"SpeHergroei", 2},      {"SpeGrasaanbod", 2},  {"SpeUrenWeidegang", 2}, {"SpeBiomassa05", 2}, {"SpeVorigDagen", 2},
-    {"SpeVorigRest", 2},     {"SpenMestflat", 3},   {"SpenUrlozing", 3},   {"SpeOppMestflat", 3}, {"SpeOppUrplek", 3},
-    {"SpeAlt1", 4},          {"SpeAlt2", 4},
-};
-const TPlaced Lists[] = {
-    {"CbxSysteem", 2},  {"CbxZode", 2},         {"CbxOntwatering", 2}, {"CbxEngelsraai", 2}, {"CbxGrondsoort", 2},
-    {"CbxJaargift", 2}, {"CbxVorigGebruik", 2}, {"CbxBloten", 2},      {"CbxAlt1", 4},       {"CbxAlt2", 4},
-};
-const TPlaced Grids[] = {{"GrdProductie", 0}, {"GrdKrachtvoer", 1}, {"GrdVoeders", 1}, {"GrdGras", 3}};
-const TPlaced Buttons[] = {{"BtnVeestapel", 0}, {"BtvVoeding", 1}, {"BtnGrasland", 2}, {"BtnOverig", 3}};
+    TSheet sheet;
+} Buttons[] = {{"BtnVeestapel", TSheet::Herd}, {"BtvVoeding", TSheet::Feeding}, {"BtnGrasland", TSheet::Grassland},
+               {"BtnOverig", TSheet::Other}};
 
 class ViewProperty : public WorkbenchTest, public ::testing::WithParamInterface<int> {
 protected:
@@ -77,11 +65,11 @@ protected:
         }
     }
 
-    void toSheet(int sheet)
+    void toSheet(TSheet sheet)
     {
-        if (sheets()->currentIndex() != sheet) {
-            log << QStringLiteral("sheet %1").arg(sheet);
-            pickSheet(sheet);
+        if (sheets()->currentIndex() != static_cast<int>(sheet)) {
+            log << QStringLiteral("sheet %1").arg(static_cast<int>(sheet));
+            pickSheet(static_cast<int>(sheet));
         }
     }
 
@@ -90,13 +78,13 @@ protected:
         switch (pick(12)) {
         case 0:
         case 1: {
-            const TPlaced& field = Numbers[pick(std::size(Numbers))];
-            TSpinEdit* edit = spin(field.name);
-            toSheet(field.sheet);
+            const TNumberFieldRow& field = NumberFieldRows[static_cast<std::size_t>(pick(NumberFieldCount))];
+            TSpinEdit* edit = spin(field.Name);
+            toSheet(field.Sheet);
             if (edit->isHidden())
                 return;
             const QString text = typedText();
-            log << QStringLiteral("type '%1' into %2").arg(text, QString::fromLatin1(field.name));
+            log << QStringLiteral("type '%1' into %2").arg(text, QString::fromLatin1(field.Name));
             typeInto(edit, text);
             if (chance(50)) {
                 log << QStringLiteral("tab");
@@ -106,30 +94,30 @@ protected:
         }
         case 2:
         case 3: {
-            const TPlaced& where = Grids[pick(std::size(Grids))];
-            TStringGrid* cells = grid(where.name);
-            toSheet(where.sheet);
+            const TGridRow& where = GridRows[static_cast<std::size_t>(pick(GridCount))];
+            TStringGrid* cells = grid(where.Name);
+            toSheet(where.Sheet);
             const int col = 1 + pick(cells->columnCount() - 1);
             const int row = cells->fixedRows() + pick(cells->rowCount() - cells->fixedRows());
             const QString text = typedText();
-            log << QStringLiteral("type '%1' into %2 (%3, %4)").arg(text, QString::fromLatin1(where.name)).arg(col).arg(row);
+            log << QStringLiteral("type '%1' into %2 (%3, %4)").arg(text, QString::fromLatin1(where.Name)).arg(col).arg(row);
             typeInCell(cells, col, row, text.isEmpty() ? QStringLiteral("0") : text);
             return;
         }
         case 4:
         case 5: {
-            const TPlaced& where = Lists[pick(std::size(Lists))];
-            QComboBox* box = list(where.name);
-            toSheet(where.sheet);
+            const TListFieldRow& where = ListFieldRows[static_cast<std::size_t>(pick(ListFieldCount))];
+            QComboBox* box = list(where.Name);
+            toSheet(where.Sheet);
             if (box->isHidden() || box->count() == 0)
                 return;
             const int index = pick(box->count());
-            log << QStringLiteral("choose %1 in %2").arg(index).arg(QString::fromLatin1(where.name));
+            log << QStringLiteral("choose %1 in %2").arg(index).arg(QString::fromLatin1(where.Name));
             choose(box, index);
             return;
         }
         case 6: {
-            toSheet(2);
+            toSheet(TSheet::Grassland);
             static const char* const days[] = {"1509", "106", "3112", "2902", "", "1513", "2001", "101"};
             const QString day = QString::fromLatin1(days[pick(std::size(days))]);
             log << QStringLiteral("first grazing day '%1', tab").arg(day);
@@ -139,7 +127,7 @@ protected:
             return;
         }
         case 7: {
-            const TPlaced& button = Buttons[pick(std::size(Buttons))];
+            const auto& button = Buttons[pick(std::size(Buttons))];
             toSheet(button.sheet);
             log << QStringLiteral("click %1").arg(QString::fromLatin1(button.name));
             control<QPushButton>(button.name)->click();
@@ -168,7 +156,7 @@ protected:
                 return;
             }
         case 9: {
-            toSheet(6);
+            toSheet(TSheet::Graphs);
             const int graph = pick(8) - 1;
             log << QStringLiteral("graph %1").arg(graph);
             list("CbxGrafiek")->setCurrentIndex(graph);
@@ -178,14 +166,14 @@ protected:
             return;
         }
         case 10: {
-            toSheet(5);
+            toSheet(TSheet::Detail);
             const int situation = pick(3);
             log << QStringLiteral("detail situation %1").arg(situation);
             control<QButtonGroup>("GrpDetail")->button(situation)->click();
             return;
         }
         default:
-            toSheet(pick(7));
+            toSheet(static_cast<TSheet>(pick(SheetCount)));
             return;
         }
     }
