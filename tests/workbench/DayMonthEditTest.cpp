@@ -180,11 +180,11 @@ TEST_F(DayEditWindow, EnterActsAsTabAndOnlyDigitsCanBeTyped)
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Ongeldige dag ingegeven"}));
 }
 
-TEST_F(DayEditWindow, DayOfYearTakesTheTypedTextWithoutLeaving)
+TEST_F(DayEditWindow, CommitTakesTheTypedTextWithoutLeaving)
 {
     edit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(edit, "3112");
-    EXPECT_EQ(TDayField{edit->Value()}.DayOfYear(), 365);
+    EXPECT_TRUE(edit->Commit());
     EXPECT_EQ(edit->Value(), 3112);
     EXPECT_EQ(edit->text(), "3112");
     EXPECT_TRUE(edit->hasFocus());
