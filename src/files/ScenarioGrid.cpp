@@ -4,12 +4,12 @@
 
 std::string ScenarioGrid::cell(int col, int row) const
 {
-    return m_cells[indexOf(col, row)];
+    return cells_[indexOf(col, row)];
 }
 
 void ScenarioGrid::setCell(int col, int row, std::string text)
 {
-    m_cells[indexOf(col, row)] = std::move(text);
+    cells_[indexOf(col, row)] = std::move(text);
 }
 
 std::size_t ScenarioGrid::indexOf(int col, int row)

@@ -21,5 +21,5 @@ public:
 private:
     static std::size_t indexOf(int col, int row);
 
-    std::array<std::string, Size * Size> m_cells;
+    std::array<std::string, Size * Size> cells_;
 };

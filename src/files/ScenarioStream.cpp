@@ -19,8 +19,8 @@ const std::uint8_t* ScenarioReader::take(std::size_t count)
 {
     if (count > remaining())
         throw EStreamReadError();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(m_bytes.data()) + m_position;
-    m_position += count;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes_.data()) + position_;
+    position_ += count;
     return data;
 }
 
@@ -108,7 +108,7 @@ ScenarioGrid ScenarioReader::readGrid()
 void ScenarioWriter::putUnsigned(std::uint64_t value, int byteCount)
 {
     for (int i = 0; i < byteCount; ++i)
-        m_bytes.push_back(char(std::uint8_t(value >> (8 * i))));
+        bytes_.push_back(char(std::uint8_t(value >> (8 * i))));
 }
 
 void ScenarioWriter::writeReal(double value)
@@ -117,8 +117,8 @@ void ScenarioWriter::writeReal(double value)
         throw EInvalidPropertyValue();
     std::uint8_t data[ExtendedSize];
     DoubleToExtended(value, data);
-    m_bytes.push_back(char(TagExtended));
-    m_bytes.append(reinterpret_cast<const char*>(data), ExtendedSize);
+    bytes_.push_back(char(TagExtended));
+    bytes_.append(reinterpret_cast<const char*>(data), ExtendedSize);
 }
 
 void ScenarioWriter::writeInteger(std::int64_t value)
@@ -139,23 +139,23 @@ void ScenarioWriter::writeInteger(std::int64_t value)
         tag = TagInt32;
         byteCount = 4;
     }
-    m_bytes.push_back(char(tag));
+    bytes_.push_back(char(tag));
     putUnsigned(std::uint64_t(value), byteCount);
 }
 
 void ScenarioWriter::writeText(std::string_view text)
 {
     if (text.size() <= 255) {
-        m_bytes.push_back(char(TagString));
+        bytes_.push_back(char(TagString));
         putUnsigned(text.size(), 1);
     } else {
         // The length field is a signed 32-bit number.
         if (text.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
             throw EInvalidPropertyValue();
-        m_bytes.push_back(char(TagLongString));
+        bytes_.push_back(char(TagLongString));
         putUnsigned(text.size(), 4);
     }
-    m_bytes.append(text);
+    bytes_.append(text);
 }
 
 void ScenarioWriter::writeGrid(const ScenarioGrid& grid)
@@ -169,5 +169,5 @@ void ScenarioWriter::writeGrid(const ScenarioGrid& grid)
             block.replace(offset + 1, text.size(), text);
         }
     }
-    m_bytes += block;
+    bytes_ += block;
 }

@@ -23,7 +23,7 @@ enum ScenarioTag : std::uint8_t {
 // not complete throws EStreamReadError; a tag the field does not accept throws EInvalidPropertyValue.
 class ScenarioReader {
 public:
-    explicit ScenarioReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit ScenarioReader(std::string_view bytes) : bytes_(bytes) {}
 
     // Tag 5, or an integer tag 2, 3 or 4. Only finite values within the double range.
     double readReal();
@@ -34,8 +34,8 @@ public:
     // 2100 bytes; a length byte above 20 counts as 20.
     ScenarioGrid readGrid();
 
-    std::size_t position() const { return m_position; }
-    std::size_t remaining() const { return m_bytes.size() - m_position; }
+    std::size_t position() const { return position_; }
+    std::size_t remaining() const { return bytes_.size() - position_; }
 
 private:
     const std::uint8_t* take(std::size_t count);
@@ -43,8 +43,8 @@ private:
     std::uint64_t readUnsigned(int byteCount);
     std::int64_t readIntegerPayload(std::uint8_t tag);
 
-    std::string_view m_bytes;
-    std::size_t m_position = 0;
+    std::string_view bytes_;
+    std::size_t position_ = 0;
 };
 
 // Appends values to a byte string.
@@ -59,10 +59,10 @@ public:
     // Cells longer than 20 bytes are cut to 20; unused bytes are zero.
     void writeGrid(const ScenarioGrid& grid);
 
-    const std::string& bytes() const { return m_bytes; }
+    const std::string& bytes() const { return bytes_; }
 
 private:
     void putUnsigned(std::uint64_t value, int byteCount);
 
-    std::string m_bytes;
+    std::string bytes_;
 };

@@ -61,7 +61,7 @@ std::vector<ItemSpan> ItemSpans(std::string_view bytes)
 {
     class SpanSink : public ScenarioSink {
     public:
-        explicit SpanSink(const ScenarioReader& reader) : m_reader(reader) {}
+        explicit SpanSink(const ScenarioReader& reader) : reader_(reader) {}
         std::vector<ItemSpan> spans;
         void real(int item, double) override { add(item); }
         void integer(int item, std::int64_t) override { add(item); }
@@ -72,9 +72,9 @@ std::vector<ItemSpan> ItemSpans(std::string_view bytes)
         void add(int item)
         {
             const std::size_t begin = spans.empty() ? 0 : spans.back().end;
-            spans.push_back({item, begin, m_reader.position()});
+            spans.push_back({item, begin, reader_.position()});
         }
-        const ScenarioReader& m_reader;
+        const ScenarioReader& reader_;
     };
     // Walk the file with a reader of our own, item by item, in the order ReadScenario uses.
     ScenarioReader reader(bytes);

@@ -87,7 +87,7 @@ QString DayMonthDisplayFormat(const QString& shortDateFormat, QChar dateSeparato
 }
 
 TnxDayEdit::TnxDayEdit(QWidget* parent)
-    : QLineEdit(parent), m_displayFormat(DayMonthDisplayFormat(ProgramShortDateFormat, ProgramDateSeparator))
+    : QLineEdit(parent), displayFormat_(DayMonthDisplayFormat(ProgramShortDateFormat, ProgramDateSeparator))
 {
     setLocale(QLocale::c());
     setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
@@ -97,46 +97,46 @@ void TnxDayEdit::setValue(double value)
 {
     if (!std::isfinite(value))
         return;
-    m_value = value;
+    value_ = value;
     showValue();
 }
 
 QString TnxDayEdit::text() const
 {
-    return m_editing ? QLineEdit::text() : valueDigits();
+    return editing_ ? QLineEdit::text() : valueDigits();
 }
 
 void TnxDayEdit::setText(const QString& text)
 {
-    parseDigits(text, &m_value);
+    parseDigits(text, &value_);
     showValue();
 }
 
 void TnxDayEdit::setDisplayFormat(const QString& format)
 {
-    m_displayFormat = format;
+    displayFormat_ = format;
     showValue();
 }
 
 QString TnxDayEdit::valueDigits() const
 {
-    if (m_value == 0.0)
+    if (value_ == 0.0)
         return QString();
-    return QString::number(std::trunc(m_value), 'f', 0);
+    return QString::number(std::trunc(value_), 'f', 0);
 }
 
 void TnxDayEdit::showValue()
 {
-    if (m_editing)
+    if (editing_)
         QLineEdit::setText(valueDigits());
     else
-        QLineEdit::setText(m_value == 0.0 ? QString() : FormatWithDigitPlaces(m_value, m_displayFormat));
+        QLineEdit::setText(value_ == 0.0 ? QString() : FormatWithDigitPlaces(value_, displayFormat_));
 }
 
 void TnxDayEdit::focusInEvent(QFocusEvent* event)
 {
-    if (!m_editing) {
-        m_editing = true;
+    if (!editing_) {
+        editing_ = true;
         QLineEdit::setText(valueDigits());
     }
     QLineEdit::focusInEvent(event);
@@ -158,11 +158,11 @@ bool TnxDayEdit::checkTyped()
 
 bool TnxDayEdit::Commit()
 {
-    if (!m_editing)
+    if (!editing_)
         return true;
     if (!checkTyped())
         return false;
-    parseDigits(QLineEdit::text(), &m_value);
+    parseDigits(QLineEdit::text(), &value_);
     emit exited();
     return true;
 }
@@ -172,12 +172,12 @@ void TnxDayEdit::focusOutEvent(QFocusEvent* event)
     // Another window or a popup taking the focus (the error box among them) is not leaving.
     const Qt::FocusReason reason = event->reason();
     QLineEdit::focusOutEvent(event);
-    if (!m_editing || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!editing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     if (!checkTyped())
         return;
-    parseDigits(QLineEdit::text(), &m_value);
-    m_editing = false;
+    parseDigits(QLineEdit::text(), &value_);
+    editing_ = false;
     showValue();
     emit exited();
 }

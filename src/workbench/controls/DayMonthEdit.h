@@ -23,7 +23,7 @@ public:
     explicit TnxDayEdit(QWidget* parent = nullptr);
 
     // Day x 100 + month; 0 is no date and shows as an empty field.
-    double Value() const { return m_value; }
+    double Value() const { return value_; }
     void setValue(double value);
 
     // The plain digits ("1509", empty for no date): the typed text while the user edits,
@@ -32,7 +32,7 @@ public:
     // Digits set Value; any other text sets 0.
     void setText(const QString& text);
 
-    QString displayFormat() const { return m_displayFormat; }
+    QString displayFormat() const { return displayFormat_; }
     void setDisplayFormat(const QString& format);
 
     // Takes what the user typed as leaving the field would, but keeps the focus there (a
@@ -55,8 +55,8 @@ private:
     bool checkTyped();
     void showValue();
 
-    double m_value = 0.0;
-    QString m_displayFormat;
+    double value_ = 0.0;
+    QString displayFormat_;
     // True from the moment the field takes the focus until its text is accepted.
-    bool m_editing = false;
+    bool editing_ = false;
 };

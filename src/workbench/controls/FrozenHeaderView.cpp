@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 TFrozenHeaderView::TFrozenHeaderView(QTableView* table, Qt::Orientations scrollsWith)
-    : QTableView(table), m_table(table), m_scrollsWith(scrollsWith)
+    : QTableView(table), table_(table), scrollsWith_(scrollsWith)
 {
     setModel(table->model());
     setFocusPolicy(Qt::NoFocus);
@@ -44,23 +44,23 @@ TFrozenHeaderView::TFrozenHeaderView(QTableView* table, Qt::Orientations scrolls
 
 void TFrozenHeaderView::copySectionSizes()
 {
-    horizontalHeader()->setDefaultSectionSize(m_table->horizontalHeader()->defaultSectionSize());
-    verticalHeader()->setDefaultSectionSize(m_table->verticalHeader()->defaultSectionSize());
-    for (int col = 0; col < m_table->horizontalHeader()->count(); ++col)
-        setColumnWidth(col, m_table->columnWidth(col));
-    for (int row = 0; row < m_table->verticalHeader()->count(); ++row)
-        setRowHeight(row, m_table->rowHeight(row));
+    horizontalHeader()->setDefaultSectionSize(table_->horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(table_->verticalHeader()->defaultSectionSize());
+    for (int col = 0; col < table_->horizontalHeader()->count(); ++col)
+        setColumnWidth(col, table_->columnWidth(col));
+    for (int row = 0; row < table_->verticalHeader()->count(); ++row)
+        setRowHeight(row, table_->rowHeight(row));
 }
 
 void TFrozenHeaderView::followScrolling()
 {
-    setHorizontalScrollMode(m_table->horizontalScrollMode());
-    setVerticalScrollMode(m_table->verticalScrollMode());
+    setHorizontalScrollMode(table_->horizontalScrollMode());
+    setVerticalScrollMode(table_->verticalScrollMode());
     // Same modes, same viewport length along the followed axis: the same value gives the same offset.
-    if (m_scrollsWith & Qt::Horizontal)
-        horizontalScrollBar()->setValue(m_table->horizontalScrollBar()->value());
-    if (m_scrollsWith & Qt::Vertical)
-        verticalScrollBar()->setValue(m_table->verticalScrollBar()->value());
+    if (scrollsWith_ & Qt::Horizontal)
+        horizontalScrollBar()->setValue(table_->horizontalScrollBar()->value());
+    if (scrollsWith_ & Qt::Vertical)
+        verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
 }
 
 void TFrozenHeaderView::updateGeometries()
@@ -75,7 +75,7 @@ bool TFrozenHeaderView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        m_table->setFocus(Qt::MouseFocusReason);
+        table_->setFocus(Qt::MouseFocusReason);
         [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -84,10 +84,10 @@ bool TFrozenHeaderView::viewportEvent(QEvent* event)
         return true;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        QWheelEvent forwarded(m_table->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+        QWheelEvent forwarded(table_->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
                               wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
                               wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
-        QApplication::sendEvent(m_table->viewport(), &forwarded);
+        QApplication::sendEvent(table_->viewport(), &forwarded);
         event->setAccepted(forwarded.isAccepted());
         return true;
     }

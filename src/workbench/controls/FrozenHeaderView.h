@@ -15,8 +15,8 @@ public:
     // scrollsWith: the axes along which it follows the table's scrolling (none for the corner).
     TFrozenHeaderView(QTableView* table, Qt::Orientations scrollsWith);
 
-    QTableView* table() const { return m_table; }
-    Qt::Orientations scrollsWith() const { return m_scrollsWith; }
+    QTableView* table() const { return table_; }
+    Qt::Orientations scrollsWith() const { return scrollsWith_; }
 
     // Takes over the table's scroll modes and, along its axes, the table's scroll position.
     void followScrolling();
@@ -28,6 +28,6 @@ protected:
 private:
     void copySectionSizes();
 
-    QTableView* m_table;
-    Qt::Orientations m_scrollsWith;
+    QTableView* table_;
+    Qt::Orientations scrollsWith_;
 };

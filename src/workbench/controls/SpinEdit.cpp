@@ -35,34 +35,34 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 
 void TSpinEdit::setValueType(ValueType type)
 {
-    m_valueType = type;
+    valueType_ = type;
 }
 
 void TSpinEdit::setDecimals(int decimals)
 {
-    m_decimals = qBound(0, decimals, 3);
+    decimals_ = qBound(0, decimals, 3);
 }
 
 void TSpinEdit::setMinValue(double minimum)
 {
-    m_minValue = minimum;
+    minValue_ = minimum;
     update();
 }
 
 void TSpinEdit::setMaxValue(double maximum)
 {
-    m_maxValue = maximum;
+    maxValue_ = maximum;
     update();
 }
 
 void TSpinEdit::setIncrement(double increment)
 {
-    m_increment = increment;
+    increment_ = increment;
 }
 
 void TSpinEdit::setMaxTypedLength(int length)
 {
-    m_maxTypedLength = qMax(1, length);
+    maxTypedLength_ = qMax(1, length);
     updateGeometry();
 }
 
@@ -72,12 +72,12 @@ TNumberField TSpinEdit::field(const QString& text) const
 {
     TNumberField field;
     field.Text = text.toStdString();
-    field.Type = m_valueType == Integer ? TNumberField::Integer : TNumberField::Float;
-    field.Decimals = m_decimals;
-    field.Min = m_minValue;
-    field.Max = m_maxValue;
-    field.Step = m_increment;
-    field.MaxTypedLength = m_maxTypedLength;
+    field.Type = valueType_ == Integer ? TNumberField::Integer : TNumberField::Float;
+    field.Decimals = decimals_;
+    field.Min = minValue_;
+    field.Max = maxValue_;
+    field.Step = increment_;
+    field.MaxTypedLength = maxTypedLength_;
     return field;
 }
 
@@ -109,10 +109,10 @@ bool TSpinEdit::isEmpty() const
 
 void TSpinEdit::showText(const QString& text)
 {
-    const bool wasSetting = m_settingText;
-    m_settingText = true;
+    const bool wasSetting = settingText_;
+    settingText_ = true;
     lineEdit()->setText(text);
-    m_settingText = wasSetting;
+    settingText_ = wasSetting;
 }
 
 void TSpinEdit::onTextChanged()
@@ -120,16 +120,16 @@ void TSpinEdit::onTextChanged()
     // Read the editor rather than the signal's argument: a handler of an earlier change may
     // already have replaced the text, and a stale notification must not report it again.
     const QString current = lineEdit()->text();
-    if (current == m_shownText)
+    if (current == shownText_)
         return;
-    m_shownText = current;
+    shownText_ = current;
     update();
     emit changed();
 }
 
 void TSpinEdit::stepBy(int steps)
 {
-    setValue(value() + steps * m_increment);
+    setValue(value() + steps * increment_);
     selectAll();
 }
 
@@ -137,13 +137,13 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 {
     if (isReadOnly())
         return StepNone;
-    if (m_minValue == m_maxValue)
+    if (minValue_ == maxValue_)
         return StepUpEnabled | StepDownEnabled;
     const double current = value();
     StepEnabled enabled = StepNone;
-    if (current < m_maxValue)
+    if (current < maxValue_)
         enabled |= StepUpEnabled;
-    if (current > m_minValue)
+    if (current > minValue_)
         enabled |= StepDownEnabled;
     return enabled;
 }
@@ -151,7 +151,7 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
 QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
-    if (m_settingText || input == m_shownText || isDeletion(m_shownText, input))
+    if (settingText_ || input == shownText_ || isDeletion(shownText_, input))
         return QValidator::Acceptable;
     // Typed as the document's field reads typing: a comma is a decimal point, so the magnitude
     // of a typed number never changes.
@@ -187,7 +187,7 @@ QSize TSpinEdit::sizeHint() const
 {
     ensurePolished();
     const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(QString(m_maxTypedLength + 1, QLatin1Char('0'))) + 2;
+    const int width = metrics.horizontalAdvance(QString(maxTypedLength_ + 1, QLatin1Char('0'))) + 2;
     QStyleOptionSpinBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, lineEdit()->sizeHint().height()),

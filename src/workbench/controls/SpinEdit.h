@@ -19,19 +19,19 @@ public:
 
     // Changing type, decimals, limits or increment leaves the text as it is.
     void setValueType(ValueType type);
-    ValueType valueType() const { return m_valueType; }
+    ValueType valueType() const { return valueType_; }
     // 0..3; only used by Float.
     void setDecimals(int decimals);
-    int decimals() const { return m_decimals; }
+    int decimals() const { return decimals_; }
     void setMinValue(double minimum);
-    double minValue() const { return m_minValue; }
+    double minValue() const { return minValue_; }
     void setMaxValue(double maximum);
-    double maxValue() const { return m_maxValue; }
+    double maxValue() const { return maxValue_; }
     void setIncrement(double increment);
-    double increment() const { return m_increment; }
+    double increment() const { return increment_; }
     // Characters the user may type; texts set from code may be longer.
     void setMaxTypedLength(int length);
-    int maxTypedLength() const { return m_maxTypedLength; }
+    int maxTypedLength() const { return maxTypedLength_; }
 
     // The text as a number within the limits; the minimum when it is not a number.
     double value() const;
@@ -66,13 +66,13 @@ private:
     void showText(const QString& text);
     void onTextChanged();
 
-    ValueType m_valueType = Integer;
-    int m_decimals = 0;
-    double m_minValue = 0.0;
-    double m_maxValue = 0.0;
-    double m_increment = 1.0;
-    int m_maxTypedLength = 5;
+    ValueType valueType_ = Integer;
+    int decimals_ = 0;
+    double minValue_ = 0.0;
+    double maxValue_ = 0.0;
+    double increment_ = 1.0;
+    int maxTypedLength_ = 5;
     // The text as last reported by changed(); the validator compares edits against it.
-    QString m_shownText;
-    bool m_settingText = false;
+    QString shownText_;
+    bool settingText_ = false;
 };

@@ -17,13 +17,13 @@
 // The in-place editor: a plain line edit whose every user edit goes straight to the cell.
 class TStringGridDelegate : public QStyledItemDelegate {
 public:
-    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
-        TStringGrid* grid = m_grid;
+        TStringGrid* grid = grid_;
         QObject::connect(editor, &QLineEdit::textEdited, grid,
                          [grid, editor](const QString& text) { grid->editorTextEdited(editor, text); });
         grid->editorOpened(editor, index);
@@ -58,13 +58,13 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                m_grid->cancelEditing(static_cast<QLineEdit*>(object));
+                grid_->cancelEditing(static_cast<QLineEdit*>(object));
                 return true;
             }
             const bool noCommandKeys = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
             if (noCommandKeys && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
                 const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-                m_grid->leaveByTab(static_cast<QLineEdit*>(object), forward);
+                grid_->leaveByTab(static_cast<QLineEdit*>(object), forward);
                 return true;
             }
         }
@@ -72,7 +72,7 @@ protected:
     }
 
 private:
-    TStringGrid* m_grid;
+    TStringGrid* grid_;
 };
 
 namespace {
@@ -92,26 +92,26 @@ void uncover(QScrollBar* bar, QAbstractItemView::ScrollMode mode, Covered covere
 // the fixed header cells.
 class TStringGridSelection : public QItemSelectionModel {
 public:
-    TStringGridSelection(QAbstractItemModel* model, TStringGrid* grid) : QItemSelectionModel(model, grid), m_grid(grid)
+    TStringGridSelection(QAbstractItemModel* model, TStringGrid* grid) : QItemSelectionModel(model, grid), grid_(grid)
     {
     }
 
     void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
     {
-        const QModelIndex target = m_grid->selectableIndex(index);
+        const QModelIndex target = grid_->selectableIndex(index);
         if (index.isValid() && !target.isValid())
             return;
         if (target.isValid() && target != currentIndex())
-            emit m_grid->selectingCell(target.column(), target.row());
+            emit grid_->selectingCell(target.column(), target.row());
         QItemSelectionModel::setCurrentIndex(target, command);
     }
 
 private:
-    TStringGrid* m_grid;
+    TStringGrid* grid_;
 };
 
 TStringGrid::TStringGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent)
-    : QTableWidget(rows, columns, parent), m_fixedColumns(fixedColumns), m_fixedRows(fixedRows)
+    : QTableWidget(rows, columns, parent), fixedColumns_(fixedColumns), fixedRows_(fixedRows)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -131,11 +131,11 @@ TStringGrid::TStringGrid(int columns, int rows, int fixedColumns, int fixedRows,
 
     // Created after the viewport, so they lie on top of it; the corner on top of both strips.
     if (fixedRows > 0)
-        m_frozen << new TFrozenHeaderView(this, Qt::Horizontal);
+        frozen_ << new TFrozenHeaderView(this, Qt::Horizontal);
     if (fixedColumns > 0)
-        m_frozen << new TFrozenHeaderView(this, Qt::Vertical);
+        frozen_ << new TFrozenHeaderView(this, Qt::Vertical);
     if (fixedRows > 0 && fixedColumns > 0)
-        m_frozen << new TFrozenHeaderView(this, {});
+        frozen_ << new TFrozenHeaderView(this, {});
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TStringGrid::layoutFrozenHeaders);
     connect(verticalHeader(), &QHeaderView::sectionResized, this, &TStringGrid::layoutFrozenHeaders);
 
@@ -242,7 +242,7 @@ void TStringGrid::fitColumnsToContents(int padding)
 int TStringGrid::frozenHeight() const
 {
     int height = 0;
-    for (int row = 0; row < qMin(m_fixedRows, rowCount()); ++row)
+    for (int row = 0; row < qMin(fixedRows_, rowCount()); ++row)
         height += rowHeight(row);
     return height;
 }
@@ -250,7 +250,7 @@ int TStringGrid::frozenHeight() const
 int TStringGrid::frozenWidth() const
 {
     int width = 0;
-    for (int col = 0; col < qMin(m_fixedColumns, columnCount()); ++col)
+    for (int col = 0; col < qMin(fixedColumns_, columnCount()); ++col)
         width += columnWidth(col);
     return width;
 }
@@ -260,7 +260,7 @@ void TStringGrid::layoutFrozenHeaders()
     const QRect area = viewport()->geometry();
     const int height = qMin(frozenHeight(), area.height());
     const int width = qMin(frozenWidth(), area.width());
-    for (TFrozenHeaderView* view : std::as_const(m_frozen)) {
+    for (TFrozenHeaderView* view : std::as_const(frozen_)) {
         if (view->scrollsWith() == Qt::Horizontal)
             view->setGeometry(area.x(), area.y(), area.width(), height);
         else if (view->scrollsWith() == Qt::Vertical)
@@ -282,10 +282,10 @@ void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     QTableWidget::scrollTo(index, hint);
     if (!index.isValid())
         return;
-    if (index.row() >= m_fixedRows)
+    if (index.row() >= fixedRows_)
         uncover(verticalScrollBar(), verticalScrollMode(),
                 [&] { return frozenHeight() - rowViewportPosition(index.row()); });
-    if (index.column() >= m_fixedColumns)
+    if (index.column() >= fixedColumns_)
         uncover(horizontalScrollBar(), horizontalScrollMode(),
                 [&] { return frozenWidth() - columnViewportPosition(index.column()); });
 }
@@ -301,23 +301,23 @@ void TStringGrid::setCell(int col, int row, const QString& text)
     QTableWidgetItem* cellItem = item(row, col);
     if (!cellItem)
         return;
-    const bool editing = m_editor && m_editorIndex.row() == row && m_editorIndex.column() == col && m_editor->text() != text;
+    const bool editing = editor_ && editorIndex_.row() == row && editorIndex_.column() == col && editor_->text() != text;
     // The cursor stays where the user was: a refused key taken back leaves it before the place
     // of that key. (The new text reaches the editor through the model as well.)
-    const qsizetype cursor = editing ? m_editor->cursorPosition() + (text.size() - m_editor->text().size()) : 0;
+    const qsizetype cursor = editing ? editor_->cursorPosition() + (text.size() - editor_->text().size()) : 0;
     cellItem->setText(text);
     if (editing) {
-        if (m_editor->text() != text)
-            m_editor->setText(text);
-        m_editor->setCursorPosition(static_cast<int>(qBound<qsizetype>(0, cursor, text.size())));
+        if (editor_->text() != text)
+            editor_->setText(text);
+        editor_->setCursorPosition(static_cast<int>(qBound<qsizetype>(0, cursor, text.size())));
     }
 }
 
 void TStringGrid::setEditing(bool editing)
 {
-    m_editing = editing;
-    if (!editing && m_editor)
-        closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+    editing_ = editing;
+    if (!editing && editor_)
+        closeEditor(editor_, QAbstractItemDelegate::NoHint);
 }
 
 void TStringGrid::clearSelectionAndCurrent()
@@ -327,26 +327,26 @@ void TStringGrid::clearSelectionAndCurrent()
 
 void TStringGrid::setHint(const QString& hint)
 {
-    m_hint = hint;
+    hint_ = hint;
     setToolTip(hint);
     setStatusTip(hint);
 }
 
 void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (editor == m_editor)
-        m_editor = nullptr;
+    if (editor == editor_)
+        editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
 }
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!m_editing || !index.isValid() || isFixed(index.column(), index.row()))
+    if (!editing_ || !index.isValid() || isFixed(index.column(), index.row()))
         return false;
     if (!QTableWidget::edit(index, trigger, event))
         return false;
     // The cell may have been scrolled under the header cells: the editor must not open there.
-    if (m_editor && m_editorIndex == index)
+    if (editor_ && editorIndex_ == index)
         scrollTo(index);
     return true;
 }
@@ -369,18 +369,18 @@ void TStringGrid::mousePressEvent(QMouseEvent* event)
 
 void TStringGrid::editorOpened(QLineEdit* editor, const QModelIndex& index)
 {
-    m_editor = editor;
-    m_editorIndex = index;
-    m_textBeforeEditing = index.data(Qt::EditRole).toString();
+    editor_ = editor;
+    editorIndex_ = index;
+    textBeforeEditing_ = index.data(Qt::EditRole).toString();
 }
 
 void TStringGrid::cancelEditing(QLineEdit* editor)
 {
-    if (editor != m_editor || !m_editorIndex.isValid())
+    if (editor != editor_ || !editorIndex_.isValid())
         return;
-    const int col = m_editorIndex.column();
-    const int row = m_editorIndex.row();
-    const QString before = m_textBeforeEditing;
+    const int col = editorIndex_.column();
+    const int row = editorIndex_.row();
+    const QString before = textBeforeEditing_;
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     // Every keystroke went to the cell at once: going back is one more change of it.
     if (cell(col, row) != before) {
@@ -393,8 +393,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 {
     // Delete and Backspace on a selected cell that may be edited clear it, as typing would.
     const QModelIndex current = currentIndex();
-    if (!m_editor && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
-        && event->modifiers() == Qt::NoModifier && m_editing && current.isValid()
+    if (!editor_ && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
+        && event->modifiers() == Qt::NoModifier && editing_ && current.isValid()
         && !isFixed(current.column(), current.row())) {
         if (!cell(current.column(), current.row()).isEmpty()) {
             setCell(current.column(), current.row(), QString());
@@ -408,10 +408,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* event)
 
 void TStringGrid::editorTextEdited(QLineEdit* editor, const QString& text)
 {
-    if (editor != m_editor || !m_editorIndex.isValid())
+    if (editor != editor_ || !editorIndex_.isValid())
         return;
-    const int col = m_editorIndex.column();
-    const int row = m_editorIndex.row();
+    const int col = editorIndex_.column();
+    const int row = editorIndex_.row();
     if (QTableWidgetItem* cellItem = item(row, col))
         cellItem->setText(text);
     emit cellEdited(col, row, text);
@@ -427,8 +427,8 @@ QModelIndex TStringGrid::selectableIndex(const QModelIndex& index) const
 {
     if (!index.isValid())
         return index;
-    const int col = qMax(index.column(), m_fixedColumns);
-    const int row = qMax(index.row(), m_fixedRows);
+    const int col = qMax(index.column(), fixedColumns_);
+    const int row = qMax(index.row(), fixedRows_);
     if (col >= columnCount() || row >= rowCount())
         return QModelIndex();
     return model()->index(row, col);
@@ -442,12 +442,12 @@ bool TStringGrid::contains(const QWidget* widget) const
 void TStringGrid::onFocusChanged(QWidget*, QWidget* now)
 {
     if (now && contains(now)) {
-        m_focusInside = true;
+        focusInside_ = true;
         return;
     }
     // A dialog on top or another application does not count as leaving: the focus comes back.
-    if (!m_focusInside || !now || now->window() != window())
+    if (!focusInside_ || !now || now->window() != window())
         return;
-    m_focusInside = false;
+    focusInside_ = false;
     emit focusLeft();
 }

@@ -19,9 +19,9 @@ class TStringGrid : public QTableWidget {
 public:
     TStringGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent = nullptr);
 
-    int fixedColumns() const { return m_fixedColumns; }
-    int fixedRows() const { return m_fixedRows; }
-    bool isFixed(int col, int row) const { return col < m_fixedColumns || row < m_fixedRows; }
+    int fixedColumns() const { return fixedColumns_; }
+    int fixedRows() const { return fixedRows_; }
+    bool isFixed(int col, int row) const { return col < fixedColumns_ || row < fixedRows_; }
 
     void setColWidth(int col, int px);
     void setDefaultColWidth(int px);
@@ -41,16 +41,16 @@ public:
     // Allows (the default) or forbids editing of the non-fixed cells; forbidding closes an
     // open editor.
     void setEditing(bool editing);
-    bool editing() const { return m_editing; }
+    bool editing() const { return editing_; }
     // True while a cell editor is open.
-    bool isEditingCell() const { return !m_editor.isNull(); }
+    bool isEditingCell() const { return !editor_.isNull(); }
 
     // No cell is selected nor current afterwards.
     void clearSelectionAndCurrent();
 
     // The hint of the selected cell: the grid's tool tip and status tip.
     void setHint(const QString& hint);
-    QString hint() const { return m_hint; }
+    QString hint() const { return hint_; }
 
     // Also brings a cell of the scrolling part out from under the frozen header cells.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -89,14 +89,14 @@ private:
     int frozenWidth() const;
     void layoutFrozenHeaders();
 
-    int m_fixedColumns;
-    int m_fixedRows;
-    bool m_editing = true;
-    bool m_focusInside = false;
-    QString m_hint;
-    QPointer<QLineEdit> m_editor;
-    QPersistentModelIndex m_editorIndex;
-    QString m_textBeforeEditing;
+    int fixedColumns_;
+    int fixedRows_;
+    bool editing_ = true;
+    bool focusInside_ = false;
+    QString hint_;
+    QPointer<QLineEdit> editor_;
+    QPersistentModelIndex editorIndex_;
+    QString textBeforeEditing_;
     // Header rows, header columns, then the corner on top of both; only those that exist.
-    QList<TFrozenHeaderView*> m_frozen;
+    QList<TFrozenHeaderView*> frozen_;
 };

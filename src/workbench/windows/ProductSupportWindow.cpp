@@ -78,10 +78,10 @@ TFrmInfotxt::TFrmInfotxt(QWidget* parent) : QDialog(parent)
     }
     texts->addStretch();
 
-    m_chkProduktOndersteuning = new QCheckBox(QStringLiteral("Show at start of the program"), this);
-    m_chkProduktOndersteuning->setObjectName(QStringLiteral("ChkProduktOndersteuning"));
-    m_chkProduktOndersteuning->setChecked(true);
-    connect(m_chkProduktOndersteuning, &QCheckBox::clicked, this, &TFrmInfotxt::ChkProduktOndersteuningClick);
+    ChkProduktOndersteuning = new QCheckBox(QStringLiteral("Show at start of the program"), this);
+    ChkProduktOndersteuning->setObjectName(QStringLiteral("ChkProduktOndersteuning"));
+    ChkProduktOndersteuning->setChecked(true);
+    connect(ChkProduktOndersteuning, &QCheckBox::clicked, this, &TFrmInfotxt::ChkProduktOndersteuningClick);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BtnOK"));
@@ -89,7 +89,7 @@ TFrmInfotxt::TFrmInfotxt(QWidget* parent) : QDialog(parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_chkProduktOndersteuning);
+    buttons->addWidget(ChkProduktOndersteuning);
     buttons->addStretch();
     buttons->addWidget(ok);
 
@@ -103,17 +103,17 @@ TFrmInfotxt::TFrmInfotxt(QWidget* parent) : QDialog(parent)
 
 bool TFrmInfotxt::showAtStart() const
 {
-    return m_chkProduktOndersteuning->isChecked();
+    return ChkProduktOndersteuning->isChecked();
 }
 
 void TFrmInfotxt::setShowAtStart(bool show)
 {
-    m_chkProduktOndersteuning->setChecked(show);
+    ChkProduktOndersteuning->setChecked(show);
 }
 
 void TFrmInfotxt::ChkProduktOndersteuningClick()
 {
-    emit showAtStartClicked(m_chkProduktOndersteuning->isChecked());
+    emit showAtStartClicked(ChkProduktOndersteuning->isChecked());
 }
 
 void TFrmInfotxt::done(int result)
@@ -124,7 +124,7 @@ void TFrmInfotxt::done(int result)
 
 void TFrmInfotxt::FormClose()
 {
-    m_closedOnce = true;
+    closedOnce_ = true;
 }
 
 void TFrmInfotxt::showEvent(QShowEvent* event)

@@ -11,7 +11,7 @@ public:
     explicit TFrmInfotxt(QWidget* parent = nullptr);
 
     // True once the window has been closed (by OK, Escape or its close box); never reset.
-    bool closedOnce() const { return m_closedOnce; }
+    bool closedOnce() const { return closedOnce_; }
 
     // The check box "Show at start of the program". Setting it from code sends no signal;
     // the main window keeps the settings file and its menu item in step.
@@ -33,6 +33,6 @@ protected:
 private:
     void FormClose();
 
-    QCheckBox* m_chkProduktOndersteuning = nullptr;
-    bool m_closedOnce = false;
+    QCheckBox* ChkProduktOndersteuning = nullptr;
+    bool closedOnce_ = false;
 };

@@ -33,7 +33,7 @@ TFrmOpstart::TFrmOpstart(QWidget* parent) : TFrmOpstart(QStringLiteral(MORVANE_V
 }
 
 TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
-    : QDialog(parent), m_versionString(versionString), m_imgMorvane(QString::fromLatin1(Pictures::ProductLogo))
+    : QDialog(parent), versionString_(versionString), imgMorvane_(QString::fromLatin1(Pictures::ProductLogo))
 {
     setObjectName(QStringLiteral("FrmOpstart"));
     setWindowTitle(QStringLiteral("Morvane"));
@@ -54,14 +54,14 @@ TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
     title->setAlignment(Qt::AlignHCenter);
     title->setPalette(red);
 
-    m_lblVersie = WindowStyle::textLabel(QStringLiteral("LblVersie"), QStringLiteral("Versie"),
+    LblVersie = WindowStyle::textLabel(QStringLiteral("LblVersie"), QStringLiteral("Versie"),
                                          WindowStyle::pixelFont(this, 16), false, panel);
-    m_lblVersie->setAlignment(Qt::AlignHCenter);
-    m_lblVersie->setPalette(red);
+    LblVersie->setAlignment(Qt::AlignHCenter);
+    LblVersie->setPalette(red);
 
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("ImgMorvane"));
-    picture->setPixmap(m_imgMorvane);
+    picture->setPixmap(imgMorvane_);
     picture->setAlignment(Qt::AlignHCenter);
 
     auto* description = WindowStyle::textLabel(
@@ -94,7 +94,7 @@ TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
     texts->setContentsMargins(24, 12, 24, 12);
     texts->setSpacing(6);
     texts->addWidget(title);
-    texts->addWidget(m_lblVersie);
+    texts->addWidget(LblVersie);
     texts->addSpacing(4);
     texts->addWidget(picture);
     texts->addSpacing(6);
@@ -117,7 +117,7 @@ TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
 void TFrmOpstart::FormCreate()
 {
     try {
-        m_lblVersie->setText(QStringLiteral("version ") + VersionText(QStringLiteral("VD")));
+        LblVersie->setText(QStringLiteral("version ") + VersionText(QStringLiteral("VD")));
     } catch (const std::exception& error) {
         Dialogs::showError(QString::fromStdString(error.what()), this);
     }
@@ -125,18 +125,18 @@ void TFrmOpstart::FormCreate()
 
 QString TFrmOpstart::VersionText(const QString& letters) const
 {
-    return VersionTextOf(m_versionString, letters);
+    return VersionTextOf(versionString_, letters);
 }
 
 void TFrmOpstart::SttInfoClick()
 {
-    if (m_productSupport)
-        m_productSupport->exec();
+    if (productSupport_)
+        productSupport_->exec();
 }
 
 void TFrmOpstart::BitBtn1Click()
 {
-    m_started = true;
+    started_ = true;
     hide();
     setResult(QDialog::Accepted);
     emit startRequested();
@@ -146,7 +146,7 @@ void TFrmOpstart::BitBtn1Click()
 void TFrmOpstart::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (!m_started)
+    if (!started_)
         emit closedWithoutStart();
 }
 

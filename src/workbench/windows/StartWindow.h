@@ -18,13 +18,13 @@ public:
     QString VersionText(const QString& letters) const;
 
     // The product logo (260 x 169); the report's cover shows it too.
-    QPixmap ImgMorvane() const { return m_imgMorvane; }
+    QPixmap ImgMorvane() const { return imgMorvane_; }
 
     // The window that the link text shows modally; not owned. Without one the link does nothing.
-    void setProductSupportWindow(TFrmInfotxt* window) { m_productSupport = window; }
+    void setProductSupportWindow(TFrmInfotxt* window) { productSupport_ = window; }
 
     // True once OK has been pressed.
-    bool started() const { return m_started; }
+    bool started() const { return started_; }
 
 signals:
     // OK was pressed: the start window is hidden, the main window is to be shown.
@@ -45,9 +45,9 @@ protected:
 private:
     void FormCreate();
 
-    QString m_versionString;
-    QPixmap m_imgMorvane;
-    QLabel* m_lblVersie = nullptr;
-    TFrmInfotxt* m_productSupport = nullptr;
-    bool m_started = false;
+    QString versionString_;
+    QPixmap imgMorvane_;
+    QLabel* LblVersie = nullptr;
+    TFrmInfotxt* productSupport_ = nullptr;
+    bool started_ = false;
 };
