@@ -35,29 +35,29 @@ void checkParity(int parity)
 
 float TBedrijf::HoursOfGrazing() const
 {
-    return static_cast<float>(GrazingHours);
+    return static_cast<float>(Input.GrazingHours);
 }
 
 float TBedrijf::DungPatsPerDay() const
 {
-    return Sgl(static_cast<double>(HoursOfGrazing()) * DungPatsPer20h * Cows / 20);
+    return Sgl(static_cast<double>(HoursOfGrazing()) * Input.DungPatsPer20h * Input.Cows / 20);
 }
 
 float TBedrijf::UrinationsPerDay() const
 {
-    return Sgl(static_cast<double>(HoursOfGrazing()) * UrinationsPer20h * Cows / 20);
+    return Sgl(static_cast<double>(HoursOfGrazing()) * Input.UrinationsPer20h * Input.Cows / 20);
 }
 
 float TBedrijf::DungAreaPerDay() const
 {
-    return Sgl(static_cast<double>(DungPatsPerDay()) * AreaPerDungPat);
+    return Sgl(static_cast<double>(DungPatsPerDay()) * Input.AreaPerDungPat);
 }
 
 float TBedrijf::UrineAreaPerDay(int halfDay) const
 {
     if (halfDay > 9)
         return 0;
-    return Sgl(static_cast<double>(UrinationsPerDay()) * AreaPerUrinePatch);
+    return Sgl(static_cast<double>(UrinationsPerDay()) * Input.AreaPerUrinePatch);
 }
 
 float TBedrijf::FouledAreaPerDay(int halfDay) const
@@ -67,14 +67,14 @@ float TBedrijf::FouledAreaPerDay(int halfDay) const
 
 float TBedrijf::PreviousDungArea() const
 {
-    return Sgl(static_cast<double>(DungAreaPerDay()) * PrevRotation.PrevGrazingDays);
+    return Sgl(static_cast<double>(DungAreaPerDay()) * Input.PrevRotation.PrevGrazingDays);
 }
 
 float TBedrijf::RemainingPreviousDungArea() const
 {
-    if (RegrowthDays >= 60)
+    if (Input.RegrowthDays >= 60)
         return 0;
-    return Sgl(static_cast<double>(PreviousDungArea()) * (1 - RegrowthDays / 60.0));
+    return Sgl(static_cast<double>(PreviousDungArea()) * (1 - Input.RegrowthDays / 60.0));
 }
 
 float TBedrijf::DungArea(int halfDay) const
@@ -95,9 +95,10 @@ float TBedrijf::UrineArea(int halfDay) const
 
 float TBedrijf::DisturbedRegrowth() const
 {
-    const double d = FirstGrazingDay - 90.0;
+    const double d = Input.FirstGrazingDay - 90.0;
+    const std::string& nitrogen = Input.NitrogenCode;
     float growth;
-    switch (NitrogenCode.empty() ? '\0' : NitrogenCode[0]) {
+    switch (nitrogen.empty() ? '\0' : nitrogen[0]) {
     case '2':
         growth = Sgl(std::min(161.69 - 0.6715 * d, 140.0));
         break;
@@ -108,7 +109,7 @@ float TBedrijf::DisturbedRegrowth() const
         growth = Sgl(std::min(196.5 - 0.7702 * d, 165.0));
         break;
     default:
-        throw Exception("Gestoorde bijgroei, onbekende jaargift: " + NitrogenCode);
+        throw Exception("Gestoorde bijgroei, onbekende jaargift: " + nitrogen);
     }
     return Sgl(growth * 0.5 / 2);
 }
@@ -124,19 +125,19 @@ float perCow(float perHa, double cowsPerHa)
 
 float TBedrijf::PerCow(float perHa) const
 {
-    return perCow(perHa, SafeDivide(Cows, PaddockHa));
+    return perCow(perHa, SafeDivide(Input.Cows, Input.PaddockHa));
 }
 
 // ---- Intake ------------------------------------------------------------------------------
 
 int TBedrijf::DaysPregnant(int dimClass) const
 {
-    return std::max(0, DimClassDays[dimClass] - CalvingInterval + 280);
+    return std::max(0, DimClassDays[dimClass] - Input.CalvingInterval + 280);
 }
 
 float TBedrijf::BreedFactor() const
 {
-    return Sgl(BreedPct[1] / 100.0 * 1.0 + BreedPct[2] / 100.0 * 0.8);
+    return Sgl(Input.BreedPct[1] / 100.0 * 1.0 + Input.BreedPct[2] / 100.0 * 0.8);
 }
 
 float TBedrijf::IntakeCapacity(int parity, int dimClass) const
@@ -171,24 +172,26 @@ float TBedrijf::HerdIntakeCapacity() const
     float sum = 0;
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
-            sum = addCapacity(sum, IntakeCapacity(p, c), ParityPct[p], ClassPct[c]);
+            sum = addCapacity(sum, IntakeCapacity(p, c), Input.ParityPct[p], Input.ClassPct[c]);
     return sum;
 }
 
 float TBedrijf::SupplementFill(int dimClass) const
 {
-    float fill = Sgl(static_cast<double>(ConcentrateDmPerClass[dimClass]) * Feeds[fdConcentrate][faFillValue]);
+    const auto& feeds = Input.Feeds;
+    float fill = Sgl(static_cast<double>(ConcentrateDmPerClass[dimClass]) * feeds[fdConcentrate][faFillValue]);
     for (int f = fdMaizeSilage; f <= fdOther; ++f)
-        fill = Sgl(fill + static_cast<double>(Feeds[f][faIntake]) * Feeds[f][faFillValue]);
+        fill = Sgl(fill + static_cast<double>(feeds[f][faIntake]) * feeds[f][faFillValue]);
     return fill;
 }
 
 // VEM of the supplements of one class, per cow per day.
 float TBedrijf::SupplementVem(int dimClass) const
 {
-    float vem = Sgl(static_cast<double>(ConcentrateDmPerClass[dimClass]) * Feeds[fdConcentrate][faVem]);
+    const auto& feeds = Input.Feeds;
+    float vem = Sgl(static_cast<double>(ConcentrateDmPerClass[dimClass]) * feeds[fdConcentrate][faVem]);
     for (int f = fdMaizeSilage; f <= fdOther; ++f)
-        vem = Sgl(vem + static_cast<double>(Feeds[f][faIntake]) * Feeds[f][faVem]);
+        vem = Sgl(vem + static_cast<double>(feeds[f][faIntake]) * feeds[f][faVem]);
     return vem;
 }
 
@@ -205,7 +208,7 @@ float TBedrijf::HerdSupplementFill() const
 {
     float sum = 0;
     for (int c = 1; c <= 5; ++c)
-        sum = addSupplement(sum, SupplementFill(c), ClassPct[c]);
+        sum = addSupplement(sum, SupplementFill(c), Input.ClassPct[c]);
     return sum;
 }
 
@@ -213,18 +216,18 @@ float TBedrijf::HerdSupplementFill() const
 float TBedrijf::GrassIntakeCapacity(int parity, int dimClass) const
 {
     const float capacity = IntakeCapacity(parity, dimClass);
-    return grassCapacity(capacity, SupplementFill(dimClass), Grass[7]);
+    return grassCapacity(capacity, SupplementFill(dimClass), Input.Grass[7]);
 }
 
 float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) const
 {
     if (allowance <= 0)
         return 0;
-    if (SystemCode == "OMWEID" || halfDay <= 12) {
-        const float allowancePerCow = Sgl(allowance * Div(PaddockHa * 10000.0, Cows) / 10000);
+    if (Input.SystemCode == "OMWEID" || halfDay <= 12) {
+        const float allowancePerCow = Sgl(allowance * Div(Input.PaddockHa * 10000.0, Input.Cows) / 10000);
         return Sgl(100 * (1 - Exp(-0.0466 * allowancePerCow)));
     }
-    if (SystemCode == "STAND") {
+    if (Input.SystemCode == "STAND") {
         float height = 0;
         if (biomass > 0)
             height = Sgl(std::max(10.751 * Ln(biomass) - 62.29, 0.0));
@@ -251,7 +254,7 @@ float TBedrijf::GrassIntake(int halfDay, float allowance, float biomass) const
     float sum = 0;
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
-            sum = Sgl(sum + capacityShare(GrassIntakeCapacity(p, c), ParityPct[p], ClassPct[c]) * r);
+            sum = Sgl(sum + capacityShare(GrassIntakeCapacity(p, c), Input.ParityPct[p], Input.ClassPct[c]) * r);
     return sum;
 }
 
@@ -294,8 +297,8 @@ float TBedrijf::HerdFpcm(float relIntakePct) const
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c) {
             const float grass = grassEaten(GrassIntakeCapacity(p, c), relIntakePct);
-            const float vem = vemIntakeOf(grass, Grass[2], SupplementVem(c));
-            sum = addWeighted(sum, herdWeight(ParityPct[p], ClassPct[c]), FpcmAtEnergy(p, c, vem));
+            const float vem = vemIntakeOf(grass, Input.Grass[2], SupplementVem(c));
+            sum = addWeighted(sum, herdWeight(Input.ParityPct[p], Input.ClassPct[c]), FpcmAtEnergy(p, c, vem));
         }
     return sum;
 }
@@ -316,10 +319,10 @@ struct TRecurrence {
 TRecurrence startRecurrence(const TBedrijf& b)
 {
     TRecurrence r{};
-    r.b5 = b.GrassAllowance;
-    r.b0 = Sgl(static_cast<double>(b.GrassAllowance) + b.Biomass05);
-    const double fouled = SafeDivide(b.RemainingPreviousDungArea() / 10000.0, b.PaddockHa);
-    const double residual = b.PrevRotation.PrevResidual;
+    r.b5 = b.Input.GrassAllowance;
+    r.b0 = Sgl(static_cast<double>(b.Input.GrassAllowance) + b.Input.Biomass05);
+    const double fouled = SafeDivide(b.RemainingPreviousDungArea() / 10000.0, b.Input.PaddockHa);
+    const double residual = b.Input.PrevRotation.PrevResidual;
     r.a5 = Sgl((r.b5 - residual) - fouled * r.b5);
     r.a0 = Sgl((r.b0 - residual) - fouled * r.b0);
     return r;
@@ -357,11 +360,11 @@ THerbageState TBedrijf::HerbageState(int halfDays) const
 {
     TRecurrence r = startRecurrence(*this);
     for (int i = 1; i <= halfDays; ++i) {
-        const double share = fouledShare(FouledAreaPerDay(i), PaddockHa);
+        const double share = fouledShare(FouledAreaPerDay(i), Input.PaddockHa);
         foulRecurrence(r, share);
         growRecurrence(r, share, DisturbedRegrowth());
         const float intake = GrassIntake(i, r.a0, r.b0);
-        r.o = herdIntakePerHa(intake, SafeDivide(Cows, PaddockHa));
+        r.o = herdIntakePerHa(intake, SafeDivide(Input.Cows, Input.PaddockHa));
         if (r.a0 < 0)
             break;
     }
@@ -398,16 +401,16 @@ struct TBedrijf::TCurveCache {
 class TBedrijf::TSituation {
 public:
     TSituation(const TBedrijf& farm, TCurveCache& curves, const TMvInvoer& input, int situation, TMvUitvoer& result)
-        : b_(farm), curves_(curves), input_(input), s_(situation), result_(result), grassVem_(farm.Grass[2])
+        : b_(farm), curves_(curves), input_(input), s_(situation), result_(result), grassVem_(farm.Input.Grass[2])
     {
         for (int p = 1; p <= 3; ++p)
             for (int c = 1; c <= 5; ++c)
-                weight_[p][c] = herdWeight(farm.ParityPct[p], farm.ClassPct[c]);
+                weight_[p][c] = herdWeight(farm.Input.ParityPct[p], farm.Input.ClassPct[c]);
     }
 
     void Run()
     {
-        if (!(b_.PaddockHa > 0))
+        if (!(b_.Input.PaddockHa > 0))
             return;
         TRecurrence r = startRecurrence(b_);
         for (int h = 0; h <= MaxHalfDay; ++h) {
@@ -469,13 +472,14 @@ private:
 
     double cowsPerHa()
     {
-        return remembered(cowsPerHa_, [&] { return SafeDivide(b_.Cows, b_.PaddockHa); });
+        return remembered(cowsPerHa_, [&] { return SafeDivide(b_.Input.Cows, b_.Input.PaddockHa); });
     }
 
     // Only the urine patches make the fouled area depend on the half day.
     double fouledShareAt(int h)
     {
-        return remembered(fouledShare_[h > 9 ? 1 : 0], [&] { return fouledShare(b_.FouledAreaPerDay(h), b_.PaddockHa); });
+        return remembered(fouledShare_[h > 9 ? 1 : 0],
+                          [&] { return fouledShare(b_.FouledAreaPerDay(h), b_.Input.PaddockHa); });
     }
 
     float intakeCapacity(int p, int c)
@@ -497,8 +501,8 @@ private:
     {
         return remembered(capacity_[p][c], [&] {
             const float ic = intakeCapacity(p, c);
-            const float perCow = grassCapacity(ic, supplementFill(c), b_.Grass[7]);
-            return TGrassCapacity{perCow, capacityShare(perCow, b_.ParityPct[p], b_.ClassPct[c])};
+            const float perCow = grassCapacity(ic, supplementFill(c), b_.Input.Grass[7]);
+            return TGrassCapacity{perCow, capacityShare(perCow, b_.Input.ParityPct[p], b_.Input.ClassPct[c])};
         });
     }
 
@@ -529,7 +533,7 @@ private:
         float sum = 0;
         for (int p = 1; p <= 3; ++p)
             for (int c = 1; c <= 5; ++c)
-                sum = addCapacity(sum, intakeCapacity(p, c), b_.ParityPct[p], b_.ClassPct[c]);
+                sum = addCapacity(sum, intakeCapacity(p, c), b_.Input.ParityPct[p], b_.Input.ClassPct[c]);
         return sum;
     }
 
@@ -537,7 +541,7 @@ private:
     {
         float sum = 0;
         for (int c = 1; c <= 5; ++c)
-            sum = addSupplement(sum, supplementFill(c), b_.ClassPct[c]);
+            sum = addSupplement(sum, supplementFill(c), b_.Input.ClassPct[c]);
         return sum;
     }
 
@@ -680,7 +684,7 @@ private:
     {
         float eaten = 0;
         for (int h = 1; h <= n; ++h)
-            eaten = Sgl(eaten + static_cast<double>(intakeAt(h)) * Div(b_.Cows, b_.PaddockHa) / 2);
+            eaten = Sgl(eaten + static_cast<double>(intakeAt(h)) * Div(b_.Input.Cows, b_.Input.PaddockHa) / 2);
         const float offered = Sgl(static_cast<double>(state_[0].Biomass5) + n * static_cast<double>(b_.DisturbedRegrowth()));
         return Sgl(SafeDivide(eaten, offered) * 100);
     }
@@ -689,7 +693,7 @@ private:
     {
         float supplements = 0;
         for (int f = 1; f <= 7; ++f)
-            supplements = Sgl(static_cast<double>(supplements) + b_.Feeds[f][faIntake]);
+            supplements = Sgl(static_cast<double>(supplements) + b_.Input.Feeds[f][faIntake]);
         float sum = 0;
         for (int h = 1; h <= n; ++h)
             sum = Sgl(sum + (static_cast<double>(intakeAt(h)) + supplements));
@@ -710,20 +714,20 @@ private:
         const int n = static_cast<int>(std::min<std::int64_t>(RoundEven(2.0 * days), 59));
         auto& column = result_.arsam[s_ + 2];
         FormatFixedInto(column[2], days, 1);
-        FormatFixedInto(column[3], b_.PaddockHa, 1);
+        FormatFixedInto(column[3], b_.Input.PaddockHa, 1);
         FormatFixedInto(column[4], state_[n + 1].Biomass5, 0);
-        FormatFixedInto(column[5], b_.GrassAllowance, 0);
-        FormatFixedInto(column[6], Sgl(Div(state_[0].Allowance5, Div(b_.Cows, b_.PaddockHa))), 0);
+        FormatFixedInto(column[5], b_.Input.GrassAllowance, 0);
+        FormatFixedInto(column[6], Sgl(Div(state_[0].Allowance5, Div(b_.Input.Cows, b_.Input.PaddockHa))), 0);
         FormatFixedInto(column[9], averageIntake(n), 1);
         FormatFixedInto(column[10], averageIntake(1), 1);
         FormatFixedInto(column[11], intakeAt(n), 1);
         FormatFixedInto(column[12], Sgl((1 - SafeDivide(intakeAt(n), intakeAt(1))) * 100), 1);
         FormatFixedInto(column[15], utilisationPct(n), 0);
-        FormatFixedInto(column[18], b_.Feeds[fdMaizeSilage][faIntake], 1);
-        FormatFixedInto(column[19], b_.Feeds[fdGrassSilage][faIntake], 1);
-        FormatFixedInto(column[20], b_.Feeds[fdConcentrate][faIntake], 2);
+        FormatFixedInto(column[18], b_.Input.Feeds[fdMaizeSilage][faIntake], 1);
+        FormatFixedInto(column[19], b_.Input.Feeds[fdGrassSilage][faIntake], 1);
+        FormatFixedInto(column[20], b_.Input.Feeds[fdConcentrate][faIntake], 2);
         const float fill = herdSupplementFill();
-        FormatFixedInto(column[21], Sgl(SafeDivide(fill, b_.Grass[7])), 1);
+        FormatFixedInto(column[21], Sgl(SafeDivide(fill, b_.Input.Grass[7])), 1);
         FormatFixedInto(column[22], Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100), 0);
         FormatFixedInto(column[23], averageTotalIntake(n), 1);
         FormatFixedInto(column[26], averageFpcm(n), 1);
@@ -733,46 +737,28 @@ private:
     }
 };
 
-void TBedrijf::CopyInput(const TMvInvoer& in)
+// ---- Situations ----------------------------------------------------------------------------
+
+void TBedrijf::LoadSituation(const TMvInvoer& input, int situation)
 {
-    Cows = in.Cows;
-    ParityPct = in.ParityPct;
-    BreedPct = in.BreedPct;
-    CalvingInterval = in.CalvingInterval;
-    Weight = in.Weight;
-    ClassPct = in.ClassPct;
-    FirstGrazingDay = in.FirstGrazingDay;
-    PrevRotation = in.PrevRotation;
-    GrazingHours = in.GrazingHours;
-    GoodDrainage = in.GoodDrainage;
-    PaddockHa = in.PaddockHa;
-    SoilCode = in.SoilCode;
-    SystemCode = in.SystemCode;
-    SwardCode = in.SwardCode;
-    RyegrassCode = in.RyegrassCode;
-    NitrogenCode = in.NitrogenCode;
-    GrassAllowance = in.GrassAllowance;
-    Biomass05 = in.Biomass05;
-    RegrowthDays = in.RegrowthDays;
-    Feeds = in.Feeds;
-    DungPatsPer20h = in.DungPatsPer20h;
-    UrinationsPer20h = in.UrinationsPer20h;
-    AreaPerDungPat = in.AreaPerDungPat;
-    AreaPerUrinePatch = in.AreaPerUrinePatch;
-    Grass = in.Grass;
+    Input = input;
+    if (situation != siReference)
+        ApplyAlternatives(situation);
+    DeriveConcentratePerClass();
 }
 
-void TBedrijf::ApplyAlternatives(const TMvInvoer& in, int situation)
+// Called on the scenario's inputs, before any alternative changes them.
+void TBedrijf::ApplyAlternatives(int situation)
 {
     // Access time follows the change in silage intake.
-    const double maize = in.Feeds[fdMaizeSilage][faIntake];
-    const double grass = in.Feeds[fdGrassSilage][faIntake];
-    const int k1 = in.Alternatives[1].Kind, k2 = in.Alternatives[2].Kind;
-    const double v1 = in.Alternatives[1].Value, v2 = in.Alternatives[2].Value;
+    const double maize = Input.Feeds[fdMaizeSilage][faIntake];
+    const double grass = Input.Feeds[fdGrassSilage][faIntake];
+    const int k1 = Input.Alternatives[1].Kind, k2 = Input.Alternatives[2].Kind;
+    const double v1 = Input.Alternatives[1].Value, v2 = Input.Alternatives[2].Value;
     const auto silage = [](int kind) { return kind == akMaizeSilage || kind == akGrassSilage; };
     const auto own = [&](int kind, double value) { return value - (kind == akMaizeSilage ? maize : grass); };
     double change = 0;
-    if (situation == 1) {
+    if (situation == siAlternative1) {
         if (silage(k1))
             change = own(k1, v1);
     } else if (silage(k1) && silage(k2)) {
@@ -783,25 +769,26 @@ void TBedrijf::ApplyAlternatives(const TMvInvoer& in, int situation)
         change = own(k2, v2);
     }
     const float d = Sgl(change);
-    GrazingHours = static_cast<std::int32_t>(RoundEven(std::max(std::min(GrazingHours - 1.28 * d, 20.0), 1.0)));
+    Input.GrazingHours =
+        static_cast<std::int32_t>(RoundEven(std::max(std::min(Input.GrazingHours - 1.28 * d, 20.0), 1.0)));
 
     for (int a = 1; a <= situation; ++a) {
-        const TAlternative& alt = in.Alternatives[a];
+        const TAlternative& alt = Input.Alternatives[a];
         switch (alt.Kind) {
         case akPaddockSize:
-            PaddockHa = alt.Value;
+            Input.PaddockHa = alt.Value;
             break;
         case akAllowance:
-            GrassAllowance = alt.Value;
+            Input.GrassAllowance = alt.Value;
             break;
         case akMaizeSilage:
-            Feeds[fdMaizeSilage][faIntake] = alt.Value;
+            Input.Feeds[fdMaizeSilage][faIntake] = alt.Value;
             break;
         case akGrassSilage:
-            Feeds[fdGrassSilage][faIntake] = alt.Value;
+            Input.Feeds[fdGrassSilage][faIntake] = alt.Value;
             break;
         case akConcentrate:
-            Feeds[fdConcentrate][faIntake] = alt.Value;
+            Input.Feeds[fdConcentrate][faIntake] = alt.Value;
             break;
         default:
             break;
@@ -809,24 +796,22 @@ void TBedrijf::ApplyAlternatives(const TMvInvoer& in, int situation)
     }
 }
 
-void TBedrijf::DeriveConcentratePerClass(const TMvInvoer& in)
+// The class profile of concentrate, scaled to the situation's mean intake.
+void TBedrijf::DeriveConcentratePerClass()
 {
     float mean = 0;
     for (int c = 1; c <= 5; ++c)
-        mean = Sgl(mean + in.ClassPct[c] / 100.0 * in.ClassConcentrate[c]);
-    const float factor = Sgl(SafeDivide(Feeds[fdConcentrate][faIntake], mean));
+        mean = Sgl(mean + Input.ClassPct[c] / 100.0 * Input.ClassConcentrate[c]);
+    const float factor = Sgl(SafeDivide(Input.Feeds[fdConcentrate][faIntake], mean));
     for (int c = 1; c <= 5; ++c)
-        ConcentrateDmPerClass[c] = Sgl(static_cast<double>(in.ClassConcentrate[c]) * factor);
+        ConcentrateDmPerClass[c] = Sgl(static_cast<double>(Input.ClassConcentrate[c]) * factor);
 }
 
 void TBedrijf::Simulate(const TMvInvoer& input, TMvUitvoer& result)
 {
     TCurveCache curves;
-    for (int s = 0; s < SituationCount; ++s) {
-        CopyInput(input);
-        if (s > 0)
-            ApplyAlternatives(input, s);
-        DeriveConcentratePerClass(input);
+    for (int s = siReference; s < SituationCount; ++s) {
+        LoadSituation(input, s);
         TSituation(*this, curves, input, s, result).Run();
     }
 }

@@ -18,33 +18,9 @@ extern const TRange<int, 1, 5> DimClassDays;
 
 class TBedrijf {
 public:
-    // Working copy of the inputs (names and units of TMvInvoer).
-    float Cows = 0;
-    TRange<float, 1, 3> ParityPct;
-    TRange<float, 1, 2> BreedPct;
-    std::int32_t CalvingInterval = 0;
-    float Weight = 0;
-    TRange<float, 1, 5> ClassPct;
-    std::int32_t FirstGrazingDay = 0;
-    RecVorigeSnede PrevRotation;
-    std::int32_t GrazingHours = 0;
-    bool GoodDrainage = false;
-    float PaddockHa = 0;
-    std::string SoilCode;
-    std::string SystemCode;
-    std::string SwardCode;
-    std::string RyegrassCode;
-    std::string NitrogenCode;
-    float GrassAllowance = 0;
-    float Biomass05 = 0;
-    float RegrowthDays = 0;
-    TRange<TRange<float, 1, 7>, 1, 7> Feeds;
-    std::int32_t DungPatsPer20h = 0;
-    std::int32_t UrinationsPer20h = 0;
-    float AreaPerDungPat = 0;
-    float AreaPerUrinePatch = 0;
-    TRange<float, 1, 7> Grass;
-    TRange<float, 1, 5> ConcentrateDmPerClass;  // kg DM per cow per day, derived in Simulate
+    // The situation's inputs: the scenario's, with the alternatives up to the situation applied.
+    TMvInvoer Input;
+    TRange<float, 1, 5> ConcentrateDmPerClass;  // kg DM per cow per day, derived from Input
 
     // Fouling of the paddock.
     float HoursOfGrazing() const;
@@ -81,13 +57,15 @@ public:
     // State after halfDays half days, recomputed from the start.
     THerbageState HerbageState(int halfDays) const;
 
+    // Input and ConcentrateDmPerClass of one situation (a TSituationIndex) of input.
+    void LoadSituation(const TMvInvoer& input, int situation);
+
     // Fills the result texts of the three situations. Errors end it, keeping what was written.
     void Simulate(const TMvInvoer& input, TMvUitvoer& result);
 
 private:
     struct TCurveCache;
     class TSituation;
-    void CopyInput(const TMvInvoer& input);
-    void ApplyAlternatives(const TMvInvoer& input, int situation);
-    void DeriveConcentratePerClass(const TMvInvoer& input);
+    void ApplyAlternatives(int situation);
+    void DeriveConcentratePerClass();
 };

@@ -164,7 +164,7 @@ TEST(Simulate, SilageAlternativesChangeTheAccessTime)
         input.GrazingHours = c.hours;
         if (c.expected == 20)
             input.Feeds[fdMaizeSilage][faIntake] = 3;
-        EXPECT_EQ(simulate(input).farm.GrazingHours, c.expected) << c.kind1 << "/" << c.kind2;
+        EXPECT_EQ(simulate(input).farm.Input.GrazingHours, c.expected) << c.kind1 << "/" << c.kind2;
     }
 }
 
