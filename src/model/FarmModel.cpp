@@ -658,7 +658,7 @@ private:
     float grazingDays()
     {
         TAlternative own;
-        if (s_ > 0)
+        if (s_ != siReference)
             own = input_.Alternatives[s_];
         if (own.Kind == akGrazingDays)
             return own.Value;
@@ -692,7 +692,7 @@ private:
     float averageTotalIntake(int n)
     {
         float supplements = 0;
-        for (int f = 1; f <= 7; ++f)
+        for (int f = fdConcentrate; f <= fdOther; ++f)
             supplements = Sgl(static_cast<double>(supplements) + b_.Input.Feeds[f][faIntake]);
         float sum = 0;
         for (int h = 1; h <= n; ++h)
@@ -712,28 +712,29 @@ private:
     {
         const float days = grazingDays();
         const int n = static_cast<int>(std::min<std::int64_t>(RoundEven(2.0 * days), 59));
-        auto& column = result_.arsam[s_ + 2];
-        FormatFixedInto(column[2], days, 1);
-        FormatFixedInto(column[3], b_.Input.PaddockHa, 1);
-        FormatFixedInto(column[4], state_[n + 1].Biomass5, 0);
-        FormatFixedInto(column[5], b_.Input.GrassAllowance, 0);
-        FormatFixedInto(column[6], Sgl(Div(state_[0].Allowance5, Div(b_.Input.Cows, b_.Input.PaddockHa))), 0);
-        FormatFixedInto(column[9], averageIntake(n), 1);
-        FormatFixedInto(column[10], averageIntake(1), 1);
-        FormatFixedInto(column[11], intakeAt(n), 1);
-        FormatFixedInto(column[12], Sgl((1 - SafeDivide(intakeAt(n), intakeAt(1))) * 100), 1);
-        FormatFixedInto(column[15], utilisationPct(n), 0);
-        FormatFixedInto(column[18], b_.Input.Feeds[fdMaizeSilage][faIntake], 1);
-        FormatFixedInto(column[19], b_.Input.Feeds[fdGrassSilage][faIntake], 1);
-        FormatFixedInto(column[20], b_.Input.Feeds[fdConcentrate][faIntake], 2);
+        auto& column = result_.arsam[SummaryColumnOf(s_)];
+        FormatFixedInto(column[srGrazingDays], days, 1);
+        FormatFixedInto(column[srPaddockSize], b_.Input.PaddockHa, 1);
+        FormatFixedInto(column[srResidualHerbage], state_[n + 1].Biomass5, 0);
+        FormatFixedInto(column[srHerbageMass], b_.Input.GrassAllowance, 0);
+        const float allowancePerCow = Sgl(Div(state_[0].Allowance5, Div(b_.Input.Cows, b_.Input.PaddockHa)));
+        FormatFixedInto(column[srAllowancePerCow], allowancePerCow, 0);
+        FormatFixedInto(column[srAverageGrassIntake], averageIntake(n), 1);
+        FormatFixedInto(column[srGrassIntakeDay1], averageIntake(1), 1);
+        FormatFixedInto(column[srGrassIntakeLastDay], intakeAt(n), 1);
+        FormatFixedInto(column[srGrassIntakeReduction], Sgl((1 - SafeDivide(intakeAt(n), intakeAt(1))) * 100), 1);
+        FormatFixedInto(column[srUtilisation], utilisationPct(n), 0);
+        FormatFixedInto(column[srMaizeSilageIntake], b_.Input.Feeds[fdMaizeSilage][faIntake], 1);
+        FormatFixedInto(column[srGrassSilageIntake], b_.Input.Feeds[fdGrassSilage][faIntake], 1);
+        FormatFixedInto(column[srConcentrateIntake], b_.Input.Feeds[fdConcentrate][faIntake], 2);
         const float fill = herdSupplementFill();
-        FormatFixedInto(column[21], Sgl(SafeDivide(fill, b_.Input.Grass[7])), 1);
-        FormatFixedInto(column[22], Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100), 0);
-        FormatFixedInto(column[23], averageTotalIntake(n), 1);
-        FormatFixedInto(column[26], averageFpcm(n), 1);
-        FormatFixedInto(column[27], fpcmAt(1), 1);
-        FormatFixedInto(column[28], fpcmAt(n), 1);
-        FormatFixedInto(column[29], Sgl(static_cast<double>(fpcmAt(1)) - fpcmAt(n)), 1);
+        FormatFixedInto(column[srSubstitutedGrass], Sgl(SafeDivide(fill, b_.Input.Grass[7])), 1);
+        FormatFixedInto(column[srSubstitutionRate], Sgl(SafeDivide(fill, herdIntakeCapacity()) * 100), 0);
+        FormatFixedInto(column[srTotalIntake], averageTotalIntake(n), 1);
+        FormatFixedInto(column[srAverageMilk], averageFpcm(n), 1);
+        FormatFixedInto(column[srMilkDay1], fpcmAt(1), 1);
+        FormatFixedInto(column[srMilkLastDay], fpcmAt(n), 1);
+        FormatFixedInto(column[srMilkDecline], Sgl(static_cast<double>(fpcmAt(1)) - fpcmAt(n)), 1);
     }
 };
 
