@@ -1,17 +1,8 @@
 #pragma once
-// TBedrijf: the model of one farm, its herd operations and the half-day grazing simulation.
+// TBedrijf: the model of one farm: the inputs of one situation, the operations on its paddock and
+// its cows, and the half-day grazing simulation of the three situations (TSituation).
 
 #include "model/Records.h"
-
-#include <optional>
-
-struct THerbageState {
-    float Biomass0 = 0;    // kg DM per ha above ground level
-    float Biomass5 = 0;    // above 5 cm
-    float Allowance0 = 0;  // available to the cows above ground level
-    float Allowance5 = 0;  // above 5 cm
-    bool operator==(const THerbageState&) const = default;
-};
 
 // Days in milk at which the five classes are evaluated.
 extern const TRange<int, 1, 5> DimClassDays;
@@ -36,26 +27,14 @@ public:
 
     // Regrowth under grazing, kg DM per ha per half day.
     float DisturbedRegrowth() const;
-    float PerCow(float perHa) const;
 
-    // Intake.
+    // Intake of one cow of a parity and lactation class; the herd's sums are TSituation's.
     int DaysPregnant(int dimClass) const;
     float BreedFactor() const;
     float IntakeCapacity(int parity, int dimClass) const;
-    float HerdIntakeCapacity() const;
     float SupplementFill(int dimClass) const;
     float SupplementVem(int dimClass) const;
-    float HerdSupplementFill() const;
-    float GrassIntakeCapacity(int parity, int dimClass) const;
     float RelativeIntake(int halfDay, float allowance, float biomass) const;
-    float GrassIntake(int halfDay, float allowance, float biomass) const;
-
-    // Milk.
-    float FpcmAtEnergy(int parity, int dimClass, float vemIntake) const;
-    float HerdFpcm(float relIntakePct) const;
-
-    // State after halfDays half days, recomputed from the start.
-    THerbageState HerbageState(int halfDays) const;
 
     // Input and ConcentrateDmPerClass of one situation (a TSituationIndex) of input.
     void LoadSituation(const TMvInvoer& input, int situation);
@@ -64,8 +43,6 @@ public:
     void Simulate(const TMvInvoer& input, TMvUitvoer& result);
 
 private:
-    struct TCurveCache;
-    class TSituation;
     void ApplyAlternatives(int situation);
     void DeriveConcentratePerClass();
 };

@@ -1,4 +1,5 @@
 #include "model/FarmModel.h"
+#include "model/Situation.h"
 #include "support/GoldenData.h"
 
 #include <gtest/gtest.h>
@@ -80,18 +81,20 @@ TEST(HerdModel, DaysPregnantAndIntakeCapacity)
     EXPECT_THROW(farm.IntakeCapacity(1, 6), ERangeError);
 
     // Weights are used as entered, not normalised.
-    const float herd = farm.HerdIntakeCapacity();
+    TCurveCache curves;
+    const float herd = TSituation(farm, curves, siReference).HerdIntakeCapacity();
     for (int p = 1; p <= 3; ++p)
         farm.Input.ParityPct[p] *= 2;
-    EXPECT_NEAR(farm.HerdIntakeCapacity(), 2 * herd, 1e-4);
+    EXPECT_NEAR(TSituation(farm, curves, siReference).HerdIntakeCapacity(), 2 * herd, 1e-4);
 }
 
 TEST(HerdModel, GrassIntakeCapacityIsNeverNegative)
 {
     TBedrijf farm = standardFarm();
-    EXPECT_GT(farm.GrassIntakeCapacity(1, 1), 0);
+    TCurveCache curves;
+    EXPECT_GT(TSituation(farm, curves, siReference).GrassIntakeCapacity(1, 1), 0);
     farm.Input.Feeds[fdMaizeSilage][faIntake] = 40;
-    EXPECT_EQ(farm.GrassIntakeCapacity(1, 1), 0);
+    EXPECT_EQ(TSituation(farm, curves, siReference).GrassIntakeCapacity(1, 1), 0);
 }
 
 TEST(HerdModel, RelativeIntakeBySystemAndHalfDay)
@@ -107,7 +110,10 @@ TEST(HerdModel, RelativeIntakeBySystemAndHalfDay)
     EXPECT_EQ(farm.RelativeIntake(13, 2000, 1500), 1);
     EXPECT_EQ(farm.RelativeIntake(1, 0, 1500), 0);
     EXPECT_EQ(farm.RelativeIntake(1, -5, 1500), 0);
-    EXPECT_EQ(farm.GrassIntake(1, 0, 1500), 0);
+    TCurveCache curves;
+    float relIntake = -1;
+    EXPECT_EQ(TSituation(farm, curves, siReference).GrassIntake(1, 0, 1500, relIntake), 0);
+    EXPECT_EQ(relIntake, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/FarmModel.h"
-#include "support/GoldenData.h"
 #include "model/Helpers.h"
+#include "model/Situation.h"
+#include "support/GoldenData.h"
 
 #include <gtest/gtest.h>
 
@@ -92,14 +93,55 @@ TEST(Simulate, WithoutAlternativesTheThreeSituationsAreIdentical)
         EXPECT_EQ(summary(run.result, siReference, row), "") << row;
 }
 
-TEST(Simulate, TheRecurrenceGivesTheSameStatesAsRestartingIt)
+TEST(Simulate, ASituationRunAloneHasTheStatesAndTextsOfSimulate)
 {
-    const Outcome run = simulate(withAlternatives(0, 0, 0, 0));
-    for (int h = 0; h <= MaxHalfDay && !run.result.arBiomass0[0][h].empty(); ++h) {
-        const THerbageState state = run.farm.HerbageState(h);
-        EXPECT_EQ(FormatFloat("0", state.Biomass0), run.result.arBiomass0[0][h]) << h;
-        EXPECT_EQ(FormatFloat("0", state.Allowance5), run.result.arAllowance5[0][h]) << h;
+    const TMvInvoer input = withAlternatives(akConcentrate, 6, akPaddockSize, 3);
+    const Outcome run = simulate(input);
+    ASSERT_EQ(run.error, "");
+    TCurveCache curves;
+    for (int s = siReference; s <= siAlternative12; ++s) {
+        TBedrijf farm;
+        farm.LoadSituation(input, s);
+        TSituation situation(farm, curves, s);
+        TMvUitvoer alone;
+        situation.Run(alone);
+        int written = 0;
+        for (int h = 0; h <= MaxHalfDay && !run.result.arBiomass0[s][h].empty(); ++h) {
+            const THerbageState& state = situation.State(h);
+            EXPECT_EQ(FormatFloat("0", state.Biomass0), run.result.arBiomass0[s][h]) << s << " " << h;
+            EXPECT_EQ(FormatFloat("0", state.Biomass5), run.result.arBiomass5[s][h]) << s << " " << h;
+            EXPECT_EQ(FormatFloat("0", state.Allowance0), run.result.arAllowance0[s][h]) << s << " " << h;
+            EXPECT_EQ(FormatFloat("0", state.Allowance5), run.result.arAllowance5[s][h]) << s << " " << h;
+            written = h;
+        }
+        EXPECT_GT(written, 2) << s;
+        for (const TResultArray& a : ResultArrays)
+            for (int h = 0; h <= MaxHalfDay; ++h)
+                EXPECT_EQ((alone.*a.Texts)[s][h], (run.result.*a.Texts)[s][h]) << a.Name << " " << s << " " << h;
+        EXPECT_EQ(column(alone, s), column(run.result, s)) << s;
     }
+}
+
+TEST(Simulate, TheHerdSumsAreThoseOfTheTexts)
+{
+    TBedrijf farm;
+    farm.LoadSituation(StandardInput(), siReference);
+    TCurveCache curves;
+    TSituation situation(farm, curves, siReference);
+    TMvUitvoer result;
+    situation.Run(result);
+    const THerbageState& state = situation.State(1);
+    float relIntake = 0;
+    const float intake = situation.GrassIntake(1, state.Allowance0, state.Biomass0, relIntake);
+    EXPECT_EQ(FormatFixed(intake, 1), result.arIntake[siReference][1]);
+    EXPECT_EQ(FormatFixed(relIntake, 1), result.arRelIntake[siReference][1]);
+    EXPECT_EQ(FormatFixed(situation.HerdFpcm(relIntake), 1), result.arFpcm[siReference][1]);
+    EXPECT_EQ(FormatFixed(situation.HerdFpcm(relIntake), 1), summary(result, siReference, srMilkDay1));
+    const float fill = situation.HerdSupplementFill();
+    EXPECT_GT(fill, 0);
+    EXPECT_EQ(FormatFixed(fill / farm.Input.Grass[7], 1), summary(result, siReference, srSubstitutedGrass));
+    EXPECT_EQ(FormatFixed(fill / situation.HerdIntakeCapacity() * 100, 0),
+              summary(result, siReference, srSubstitutionRate));
 }
 
 TEST(Simulate, APaddockOfZeroLeavesItsSituationEmpty)
