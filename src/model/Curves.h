@@ -2,9 +2,19 @@
 // Response curves of cows and feeds. Parity, days in milk (Dim) and days pregnant are
 // 16-bit unsigned; every other parameter and every result is a 32-bit real.
 
+#include "model/Errors.h"
+
 #include <cstdint>
 
 using TWord = std::uint16_t;
+
+// A parity or day count as the curves take it; outside the 16-bit range a range error.
+inline TWord ToWord(long long value)
+{
+    if (value < 0 || value > 65535)
+        throw ERangeError();
+    return static_cast<TWord>(value);
+}
 
 float LactationAge(TWord parity, TWord dim);
 float AgeCurve(TWord parity, TWord dim, float base, float range, float slope, float rate);

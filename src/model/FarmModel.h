@@ -1,50 +1,17 @@
 #pragma once
-// TBedrijf: the model of one farm, its herd operations and the half-day grazing simulation.
+// TBedrijf: the model of one farm: the inputs of one situation, the operations on its paddock and
+// its cows, and the half-day grazing simulation of the three situations (TSituation).
 
 #include "model/Records.h"
-
-#include <optional>
-
-struct THerbageState {
-    float Biomass0 = 0;    // kg DM per ha above ground level
-    float Biomass5 = 0;    // above 5 cm
-    float Allowance0 = 0;  // available to the cows above ground level
-    float Allowance5 = 0;  // above 5 cm
-    bool operator==(const THerbageState&) const = default;
-};
 
 // Days in milk at which the five classes are evaluated.
 extern const TRange<int, 1, 5> DimClassDays;
 
 class TBedrijf {
 public:
-    // Working copy of the inputs (names and units of TMvInvoer).
-    float Cows = 0;
-    TRange<float, 1, 3> ParityPct;
-    TRange<float, 1, 2> BreedPct;
-    std::int32_t CalvingInterval = 0;
-    float Weight = 0;
-    TRange<float, 1, 5> ClassPct;
-    std::int32_t FirstGrazingDay = 0;
-    RecVorigeSnede PrevRotation;
-    std::int32_t GrazingHours = 0;
-    bool GoodDrainage = false;
-    float PaddockHa = 0;
-    std::string SoilCode;
-    std::string SystemCode;
-    std::string SwardCode;
-    std::string RyegrassCode;
-    std::string NitrogenCode;
-    float GrassAllowance = 0;
-    float Biomass05 = 0;
-    float RegrowthDays = 0;
-    TRange<TRange<float, 1, 7>, 1, 7> Feeds;
-    std::int32_t DungPatsPer20h = 0;
-    std::int32_t UrinationsPer20h = 0;
-    float AreaPerDungPat = 0;
-    float AreaPerUrinePatch = 0;
-    TRange<float, 1, 7> Grass;
-    TRange<float, 1, 5> ConcentrateDmPerClass;  // kg DM per cow per day, derived in Simulate
+    // The situation's inputs: the scenario's, with the alternatives up to the situation applied.
+    TMvInvoer Input;
+    TRange<float, 1, 5> ConcentrateDmPerClass;  // kg DM per cow per day, derived from Input
 
     // Fouling of the paddock.
     float HoursOfGrazing() const;
@@ -60,34 +27,22 @@ public:
 
     // Regrowth under grazing, kg DM per ha per half day.
     float DisturbedRegrowth() const;
-    float PerCow(float perHa) const;
 
-    // Intake.
+    // Intake of one cow of a parity and lactation class; the herd's sums are TSituation's.
     int DaysPregnant(int dimClass) const;
     float BreedFactor() const;
     float IntakeCapacity(int parity, int dimClass) const;
-    float HerdIntakeCapacity() const;
     float SupplementFill(int dimClass) const;
     float SupplementVem(int dimClass) const;
-    float HerdSupplementFill() const;
-    float GrassIntakeCapacity(int parity, int dimClass) const;
     float RelativeIntake(int halfDay, float allowance, float biomass) const;
-    float GrassIntake(int halfDay, float allowance, float biomass) const;
 
-    // Milk.
-    float FpcmAtEnergy(int parity, int dimClass, float vemIntake) const;
-    float HerdFpcm(float relIntakePct) const;
-
-    // State after halfDays half days, recomputed from the start.
-    THerbageState HerbageState(int halfDays) const;
+    // Input and ConcentrateDmPerClass of one situation (a TSituationIndex) of input.
+    void LoadSituation(const TMvInvoer& input, int situation);
 
     // Fills the result texts of the three situations. Errors end it, keeping what was written.
     void Simulate(const TMvInvoer& input, TMvUitvoer& result);
 
 private:
-    struct TCurveCache;
-    class TSituation;
-    void CopyInput(const TMvInvoer& input);
-    void ApplyAlternatives(const TMvInvoer& input, int situation);
-    void DeriveConcentratePerClass(const TMvInvoer& input);
+    void ApplyAlternatives(int situation);
+    void DeriveConcentratePerClass();
 };

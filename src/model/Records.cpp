@@ -26,9 +26,11 @@ void ClearResults(TMvUitvoer& results)
         for (int s = 0; s < SituationCount; ++s)
             for (int h = 0; h <= MaxHalfDay; ++h)
                 (results.*array.Texts)[s][h].clear();
-    for (int column = 2; column <= 4; ++column)
-        for (int row = 1; row <= 30; ++row)
-            results.arsam[column][row].clear();
+    for (int s = 0; s < SituationCount; ++s) {
+        auto& column = results.arsam[SummaryColumnOf(s)];
+        for (int row = column.Low; row <= column.High; ++row)
+            column[row].clear();
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "model/FarmModel.h"
-#include "support/GoldenData.h"
 #include "model/Helpers.h"
+#include "model/Situation.h"
+#include "support/GoldenData.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,16 @@ Outcome simulate(const TMvInvoer& input)
     return run;
 }
 
+const std::string& summary(const TMvUitvoer& r, int situation, int row)
+{
+    return r.arsam[SummaryColumnOf(situation)][row];
+}
+
 std::vector<std::string> column(const TMvUitvoer& r, int situation)
 {
     std::vector<std::string> texts;
     for (int row = 1; row <= 30; ++row)
-        texts.push_back(r.arsam[situation + 2][row]);
+        texts.push_back(summary(r, situation, row));
     return texts;
 }
 
@@ -46,7 +52,7 @@ bool situationEmpty(const TMvUitvoer& r, int s)
             if (!(r.*a.Texts)[s][h].empty())
                 return false;
     for (int row = 1; row <= 30; ++row)
-        if (!r.arsam[s + 2][row].empty())
+        if (!summary(r, s, row).empty())
             return false;
     return true;
 }
@@ -61,37 +67,81 @@ void expectFiniteTexts(const TMvUitvoer& r)
         for (int s = 0; s < 3; ++s)
             for (int h = 0; h <= MaxHalfDay; ++h)
                 check((r.*a.Texts)[s][h]);
-    for (int c = 2; c <= 4; ++c)
+    for (int s = 0; s < 3; ++s)
         for (int row = 1; row <= 30; ++row)
-            check(r.arsam[c][row]);
+            check(summary(r, s, row));
 }
 
 TEST(Simulate, WithoutAlternativesTheThreeSituationsAreIdentical)
 {
     const Outcome run = simulate(withAlternatives(0, 0, 0, 0));
     ASSERT_EQ(run.error, "");
-    EXPECT_EQ(column(run.result, 1), column(run.result, 0));
-    EXPECT_EQ(column(run.result, 2), column(run.result, 0));
+    EXPECT_EQ(column(run.result, siAlternative1), column(run.result, siReference));
+    EXPECT_EQ(column(run.result, siAlternative12), column(run.result, siReference));
     for (const TResultArray& a : ResultArrays)
         for (int h = 0; h <= MaxHalfDay; ++h) {
             EXPECT_EQ((run.result.*a.Texts)[1][h], (run.result.*a.Texts)[0][h]);
             EXPECT_EQ((run.result.*a.Texts)[2][h], (run.result.*a.Texts)[0][h]);
         }
-    // Half day 0 writes only the herbage arrays; the rows that are never written stay empty.
+    // Half day 0 writes only the herbage arrays; the headings, the blank rows and the row
+    // after the last are never written.
     EXPECT_EQ(run.result.arRelIntake[0][0], "");
     EXPECT_EQ(run.result.arFpcm[0][0], "");
-    for (int row : {1, 7, 8, 13, 14, 16, 17, 24, 25, 30})
-        EXPECT_EQ(run.result.arsam[2][row], "") << row;
+    const int neverWritten[] = {srGrassAllowanceHeading, 7, srGrassIntakeHeading, 13, srLossesHeading, 16,
+                                srSupplementsHeading, 24, srMilkHeading, 30};
+    for (int row : neverWritten)
+        EXPECT_EQ(summary(run.result, siReference, row), "") << row;
 }
 
-TEST(Simulate, TheRecurrenceGivesTheSameStatesAsRestartingIt)
+TEST(Simulate, ASituationRunAloneHasTheStatesAndTextsOfSimulate)
 {
-    const Outcome run = simulate(withAlternatives(0, 0, 0, 0));
-    for (int h = 0; h <= MaxHalfDay && !run.result.arBiomass0[0][h].empty(); ++h) {
-        const THerbageState state = run.farm.HerbageState(h);
-        EXPECT_EQ(FormatFloat("0", state.Biomass0), run.result.arBiomass0[0][h]) << h;
-        EXPECT_EQ(FormatFloat("0", state.Allowance5), run.result.arAllowance5[0][h]) << h;
+    const TMvInvoer input = withAlternatives(akConcentrate, 6, akPaddockSize, 3);
+    const Outcome run = simulate(input);
+    ASSERT_EQ(run.error, "");
+    TCurveCache curves;
+    for (int s = siReference; s <= siAlternative12; ++s) {
+        TBedrijf farm;
+        farm.LoadSituation(input, s);
+        TSituation situation(farm, curves, s);
+        TMvUitvoer alone;
+        situation.Run(alone);
+        int written = 0;
+        for (int h = 0; h <= MaxHalfDay && !run.result.arBiomass0[s][h].empty(); ++h) {
+            const THerbageState& state = situation.State(h);
+            EXPECT_EQ(FormatFloat("0", state.Biomass0), run.result.arBiomass0[s][h]) << s << " " << h;
+            EXPECT_EQ(FormatFloat("0", state.Biomass5), run.result.arBiomass5[s][h]) << s << " " << h;
+            EXPECT_EQ(FormatFloat("0", state.Allowance0), run.result.arAllowance0[s][h]) << s << " " << h;
+            EXPECT_EQ(FormatFloat("0", state.Allowance5), run.result.arAllowance5[s][h]) << s << " " << h;
+            written = h;
+        }
+        EXPECT_GT(written, 2) << s;
+        for (const TResultArray& a : ResultArrays)
+            for (int h = 0; h <= MaxHalfDay; ++h)
+                EXPECT_EQ((alone.*a.Texts)[s][h], (run.result.*a.Texts)[s][h]) << a.Name << " " << s << " " << h;
+        EXPECT_EQ(column(alone, s), column(run.result, s)) << s;
     }
+}
+
+TEST(Simulate, TheHerdSumsAreThoseOfTheTexts)
+{
+    TBedrijf farm;
+    farm.LoadSituation(StandardInput(), siReference);
+    TCurveCache curves;
+    TSituation situation(farm, curves, siReference);
+    TMvUitvoer result;
+    situation.Run(result);
+    const THerbageState& state = situation.State(1);
+    float relIntake = 0;
+    const float intake = situation.GrassIntake(1, state.Allowance0, state.Biomass0, relIntake);
+    EXPECT_EQ(FormatFixed(intake, 1), result.arIntake[siReference][1]);
+    EXPECT_EQ(FormatFixed(relIntake, 1), result.arRelIntake[siReference][1]);
+    EXPECT_EQ(FormatFixed(situation.HerdFpcm(relIntake), 1), result.arFpcm[siReference][1]);
+    EXPECT_EQ(FormatFixed(situation.HerdFpcm(relIntake), 1), summary(result, siReference, srMilkDay1));
+    const float fill = situation.HerdSupplementFill();
+    EXPECT_GT(fill, 0);
+    EXPECT_EQ(FormatFixed(fill / farm.Input.Grass[7], 1), summary(result, siReference, srSubstitutedGrass));
+    EXPECT_EQ(FormatFixed(fill / situation.HerdIntakeCapacity() * 100, 0),
+              summary(result, siReference, srSubstitutionRate));
 }
 
 TEST(Simulate, APaddockOfZeroLeavesItsSituationEmpty)
@@ -107,11 +157,11 @@ TEST(Simulate, AlternativeValuesShowInTheirSummaryRows)
 {
     const Outcome run = simulate(withAlternatives(akConcentrate, 6, akPaddockSize, 3));
     ASSERT_EQ(run.error, "");
-    EXPECT_EQ(run.result.arsam[2][20], "4.20");
-    EXPECT_EQ(run.result.arsam[3][20], "6.00");
-    EXPECT_EQ(run.result.arsam[4][20], "6.00");
-    EXPECT_EQ(run.result.arsam[3][3], "2.3");
-    EXPECT_EQ(run.result.arsam[4][3], "3.0");
+    EXPECT_EQ(summary(run.result, siReference, srConcentrateIntake), "4.20");
+    EXPECT_EQ(summary(run.result, siAlternative1, srConcentrateIntake), "6.00");
+    EXPECT_EQ(summary(run.result, siAlternative12, srConcentrateIntake), "6.00");
+    EXPECT_EQ(summary(run.result, siAlternative1, srPaddockSize), "2.3");
+    EXPECT_EQ(summary(run.result, siAlternative12, srPaddockSize), "3.0");
     // The concentrate per class is rescaled to the new mean: 6 / 4.664 of the class profile.
     EXPECT_NEAR(run.farm.ConcentrateDmPerClass[1], 6.0 * 6 / 4.664, 1e-3);
 }
@@ -120,25 +170,28 @@ TEST(Simulate, GrazingDaysAlternativesActOnlyInTheirOwnSituation)
 {
     const Outcome run = simulate(withAlternatives(akGrazingDays, 2.5f, akPaddockSize, 3));
     ASSERT_EQ(run.error, "");
-    EXPECT_EQ(run.result.arsam[3][2], "2.5");
-    EXPECT_EQ(run.result.arsam[3][4], run.result.arBiomass5[1][6]);  // N = 5, residual of state 6
-    EXPECT_NE(run.result.arsam[4][2], "2.5");                         // the stop rule on 3 ha
+    EXPECT_EQ(summary(run.result, siAlternative1, srGrazingDays), "2.5");
+    // N = 5, residual of state 6
+    EXPECT_EQ(summary(run.result, siAlternative1, srResidualHerbage), run.result.arBiomass5[siAlternative1][6]);
+    EXPECT_NE(summary(run.result, siAlternative12, srGrazingDays), "2.5");  // the stop rule on 3 ha
 
     const Outcome beyond = simulate(withAlternatives(akGrazingDays, 40, 0, 0));
-    EXPECT_EQ(beyond.result.arsam[3][2], "40.0");
-    EXPECT_EQ(beyond.result.arsam[3][4], "0");  // state 60 is never reached
-    EXPECT_EQ(beyond.result.arsam[4][2], beyond.result.arsam[2][2]);
+    EXPECT_EQ(summary(beyond.result, siAlternative1, srGrazingDays), "40.0");
+    EXPECT_EQ(summary(beyond.result, siAlternative1, srResidualHerbage), "0");  // state 60 is never reached
+    EXPECT_EQ(summary(beyond.result, siAlternative12, srGrazingDays),
+              summary(beyond.result, siReference, srGrazingDays));
 }
 
 TEST(Simulate, AStopLevelAboveTheFirstHalfDayGivesNoGrazingDays)
 {
     const Outcome run = simulate(withAlternatives(akResidualHerbage, 3000, 0, 0));
     ASSERT_EQ(run.error, "");
-    EXPECT_EQ(run.result.arsam[3][2], "0.0");
-    EXPECT_EQ(run.result.arsam[3][9], "0.0");   // average over no half days
-    EXPECT_EQ(run.result.arsam[3][26], "0.0");
-    EXPECT_NE(run.result.arsam[3][11], "0.0");  // intake of half day 0 from the starting state
-    EXPECT_EQ(run.result.arsam[3][4], run.result.arBiomass5[1][1]);
+    EXPECT_EQ(summary(run.result, siAlternative1, srGrazingDays), "0.0");
+    EXPECT_EQ(summary(run.result, siAlternative1, srAverageGrassIntake), "0.0");  // average over no half days
+    EXPECT_EQ(summary(run.result, siAlternative1, srAverageMilk), "0.0");
+    // intake of half day 0 from the starting state
+    EXPECT_NE(summary(run.result, siAlternative1, srGrassIntakeLastDay), "0.0");
+    EXPECT_EQ(summary(run.result, siAlternative1, srResidualHerbage), run.result.arBiomass5[siAlternative1][1]);
 }
 
 TEST(Simulate, SilageAlternativesChangeTheAccessTime)
@@ -164,7 +217,7 @@ TEST(Simulate, SilageAlternativesChangeTheAccessTime)
         input.GrazingHours = c.hours;
         if (c.expected == 20)
             input.Feeds[fdMaizeSilage][faIntake] = 3;
-        EXPECT_EQ(simulate(input).farm.GrazingHours, c.expected) << c.kind1 << "/" << c.kind2;
+        EXPECT_EQ(simulate(input).farm.Input.GrazingHours, c.expected) << c.kind1 << "/" << c.kind2;
     }
 }
 
@@ -234,7 +287,7 @@ TEST(Simulate, AFaultLaterOnKeepsExactlyTheTextsWrittenBeforeIt)
     EXPECT_TRUE(situationEmpty(run.result, 1));
     EXPECT_TRUE(situationEmpty(run.result, 2));
     for (int row = 1; row <= 30; ++row)
-        EXPECT_EQ(run.result.arsam[2][row], "") << row;
+        EXPECT_EQ(summary(run.result, siReference, row), "") << row;
 }
 
 TEST(Simulate, TheFirstClassInHerdOrderDecidesWhichFaultIsReported)
