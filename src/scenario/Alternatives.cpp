@@ -55,6 +55,13 @@ void TScenario::SetRxSpinEdit(int kind, TNumberId id)
     set.Step = setUp.step;
     if (value(id) != shown)
         changed();
+    // The field shows the value the calculation takes from it: a reference or a file's value
+    // beyond the kind's limits as the limit, at the kind's decimals. No rule runs: the other
+    // field keeps its own value.
+    if (const std::optional<std::string> settled = Number(id).SettledText()) {
+        number(id).Text = *settled;
+        changed();
+    }
 }
 
 void TScenario::CbxAlt1Change(TListId sender)

@@ -118,9 +118,12 @@ std::optional<std::string> TNumberField::SettledText() const
     double number = 0;
     if (!Parse(Text, &number))
         return TextOf(Value());
-    if (Clamped(number) == number)
+    // Within the limits and no more decimals than the field shows: the text stays as typed.
+    const std::optional<std::string> shown = TextOf(number);
+    double shownNumber = 0;
+    if (Clamped(number) == number && (!shown || (Parse(*shown, &shownNumber) && shownNumber == number)))
         return std::nullopt;
-    return TextOf(number);
+    return shown;
 }
 
 std::string TListField::Text() const

@@ -39,7 +39,8 @@ struct TNumberField {
     // the decimals (Float). Nothing for a value that is not finite or too large a whole number.
     std::optional<std::string> TextOf(double value) const;
     // The text the field shows when it is left: the minimum for a text that is no number (what
-    // it counts as), the limit for a number beyond it; nothing when the text stays.
+    // it counts as), the limit for a number beyond it, a number with more decimals than the
+    // field shows rounded to them; nothing when the text stays.
     std::optional<std::string> SettledText() const;
     bool IsEmpty() const { return Text.empty(); }
 

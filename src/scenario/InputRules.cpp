@@ -68,7 +68,7 @@ void TScenario::GrdSetEditText(TGridId id, int col, int row, std::string text)
 {
     if (Grid(id).IsFixed(col, row))
         return;  // header cells are never edited
-    TOperation operation(*this);
+    TEdit edit(*this);
     text = TNumberField::FromTyped(text);
     // A text that is no number the cell can hold is refused whole, typed or pasted: the cell
     // keeps what it had and no rule runs.

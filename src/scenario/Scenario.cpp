@@ -133,6 +133,7 @@ TScenario TScenario::StartUp()
         if (const std::optional<TRefreshSender> request = scenario.TakeRefreshRequest())
             scenario.RefreshResults(*request);
     }
+    scenario.modified_ = false;
     return scenario;
 }
 
@@ -247,26 +248,26 @@ std::string TScenario::code(TListId id) const
 
 void TScenario::SetText(TNumberId id, std::string text)
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     setText(id, std::move(text));
 }
 
 void TScenario::SetValue(TNumberId id, double value)
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     setValue(id, value);
 }
 
 void TScenario::LeaveNumber(TNumberId id)
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     if (std::optional<std::string> text = Number(id).SettledText())
         setText(id, std::move(*text));
 }
 
 void TScenario::PickItem(TListId id, int index)
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     selectItem(id, index);
     switch (id) {
     case CbxVorigGebruik:
@@ -286,7 +287,7 @@ void TScenario::CbxdatumExit(double value)
     // Passing through the field changes nothing: an allowance typed since stays.
     if (day_.Value == value)
         return;
-    TOperation operation(*this);
+    TEdit edit(*this);
     day_.Value = value;
     changed();
     DefaultGrassAllowance();

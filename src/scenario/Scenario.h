@@ -87,7 +87,7 @@ public:
     void BtvVoedingClick();
     void BtnGraslandClick();
     void BtnOverigClick();
-    // File > New: the standard values, no file name, not saved.
+    // File > New: the standard values, no file name, not modified.
     void NewScenario();
 
     // ---- Calculation -------------------------------------------------------------------
@@ -126,24 +126,22 @@ public:
     // ---- The scenario file -------------------------------------------------------------
     // The current file (in the file system's encoding); empty when new.
     const std::string& FileName() const { return fileName_; }
-    bool Saved() const { return saved_; }
+    // An edit changed an input since the last New, Open or save.
+    bool Modified() const { return modified_; }
     // While a file's items are put into the fields.
     bool Loading() const { return loading_; }
     int ProgramVersionNumber() const { return programVersionNumber_; }
-    // The user answered "No" to saving: the scenario counts as saved from now on.
-    void DeclineSaving() { saved_ = true; }
     // The values the file holds, as the fields show them.
     ScenarioFile ToFile() const;
     // Writes the scenario to a file (the path in the file system's encoding) whole or not at
-    // all; only then is it the current file and saved. Raises EScenarioFileError ("Cannot
+    // all; only then is it the current file, and not modified. Raises EScenarioFileError ("Cannot
     // create file ...") and changes nothing when the file cannot be written.
     void Save(const std::string& path);
     // Opens a scenario file (the path in the file system's encoding) as File > Open does: the
     // inputs replaced by the file's, the file the current one, the results calculated. A file
-    // that cannot be opened changes nothing; one that cannot be read leaves the standard
-    // values and what was read before the error, and the current file as it was: both raise
-    // EScenarioFileError with the file's name in the message. A calculation that cannot read
-    // the inputs read raises its own error; the file is then the current one.
+    // that cannot be opened or read whole changes nothing and raises EScenarioFileError with
+    // the file's name in the message. A calculation that cannot read the inputs read raises its
+    // own error; the file is then the current one.
     void LoadScenario(const std::string& path);
     // The document loading starts from: a new one with the standard values. A batch copies it
     // for each file and loads with standardsInPlace, which skips applying them again (on a
@@ -165,6 +163,8 @@ public:
 private:
     class TOperation;
     friend class TOperation;
+    class TEdit;
+    friend class TEdit;
     friend class TScenarioFileSink;
 
     TNumberField& number(TNumberId id) { return numbers_[static_cast<std::size_t>(id)]; }
@@ -195,6 +195,8 @@ private:
     // The two halves of loading: the items into the fields, then their calculation.
     void readScenarioItems(std::string_view bytes, bool standardsInPlace = false);
     void calculateLoaded();
+    // Becomes a document that was loaded on its own.
+    void adopt(TScenario&& loaded);
     std::array<std::string, SummaryRows> referenceColumn() const;
 
     // ---- The rules (the names are those of the controls' events) -------------------------
@@ -246,7 +248,7 @@ private:
     std::optional<std::array<std::string, SummaryRows>> shownReference_;
 
     std::string fileName_;
-    bool saved_ = false;
+    bool modified_ = false;
     bool loading_ = false;
     int programVersionNumber_ = 0;
 

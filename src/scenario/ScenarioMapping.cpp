@@ -176,6 +176,7 @@ void TScenario::LoadScenarioBytes(std::string_view bytes)
 {
     TOperation operation(*this);
     readScenarioItems(bytes);
+    modified_ = false;
     calculateLoaded();
 }
 
@@ -184,6 +185,7 @@ const TScenario& TScenario::Standards()
     static const TScenario standards = [] {
         TScenario document;
         document.SetAllStandards();
+        document.modified_ = false;
         return document;
     }();
     return standards;
@@ -203,15 +205,43 @@ void TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
         throw EScenarioFileError(error.what());
     }
     TOperation operation(*this);
+    // Read into a document of its own, taken only when the whole file was read: a file that
+    // fails leaves the scenario, its name, its modified state and its results as they were.
+    // A batch's document is a copy of the standards already, and is dropped after a failure.
+    std::optional<TScenario> loaded;
+    if (!standardsInPlace) {
+        loaded.emplace(Standards());
+        loaded->OnMessage = OnMessage;
+    }
+    TScenario& target = loaded ? *loaded : *this;
     try {
-        readScenarioItems(bytes, standardsInPlace);
+        target.readScenarioItems(bytes, true);
     } catch (const EScenarioError& error) {
         if (!bytes.empty() && !BeginsAsScenarioFile(bytes))
             throw EScenarioFileError(path + " is not a Morvane scenario file (" + error.what() + ")");
         throw EScenarioFileError(std::string(error.what()) + " in " + path);
     }
+    if (loaded)
+        adopt(std::move(*loaded));
     fileName_ = path;
+    modified_ = false;
     calculateLoaded();
+}
+
+void TScenario::adopt(TScenario&& loaded)
+{
+    // This document's operation in progress and its messages go on; its revisions keep
+    // counting up, so that whoever follows them sees the change.
+    std::function<void(TMessageKind, const std::string&)> onMessage = std::move(OnMessage);
+    const int depth = operationDepth_;
+    std::vector<std::string> shown = std::move(shownMessages_);
+    const unsigned long long revision = revision_;
+    *this = std::move(loaded);
+    OnMessage = std::move(onMessage);
+    operationDepth_ = depth;
+    shownMessages_ = std::move(shown);
+    revision_ = std::max(revision, revision_) + 1;
+    calculatedRevision_.reset();
 }
 
 void TScenario::Save(const std::string& path)
@@ -225,5 +255,5 @@ void TScenario::Save(const std::string& path)
         throw EScenarioFileError("Cannot create file " + path);
     }
     fileName_ = path;
-    saved_ = true;
+    modified_ = false;
 }

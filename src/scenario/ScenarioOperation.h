@@ -1,5 +1,6 @@
 #pragma once
-// TScenario::TOperation, shared by the files that hold the document's operations.
+// TScenario::TOperation and TScenario::TEdit, shared by the files that hold the document's
+// operations.
 
 #include "scenario/Scenario.h"
 
@@ -26,4 +27,23 @@ public:
 private:
     TScenario& scenario_;
     TMessageHandler previous_;
+};
+
+// An edit as the user makes it: an operation after which the scenario counts as modified when
+// it changed an input.
+class TScenario::TEdit {
+public:
+    explicit TEdit(TScenario& scenario) : operation_(scenario), scenario_(scenario), before_(scenario.revision_) {}
+    ~TEdit()
+    {
+        if (scenario_.revision_ != before_)
+            scenario_.modified_ = true;
+    }
+    TEdit(const TEdit&) = delete;
+    TEdit& operator=(const TEdit&) = delete;
+
+private:
+    TOperation operation_;
+    TScenario& scenario_;
+    unsigned long long before_;
 };

@@ -9,7 +9,7 @@ using enum TGridId;
 
 void TScenario::BtnVeestapelClick()
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     setValue(SpenKoe, 50);
     setValue(SpeMelknivo, 8000);
     setValue(SpePercPar1, 25);
@@ -37,7 +37,7 @@ void TScenario::SpeMelknivoChange()
 
 void TScenario::BtvVoedingClick()
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     const char* concentrate[5] = {"6.0", "5.8", "4.6", "3.0", "1.1"};
     for (int r = 2; r <= 6; ++r)
         setCell(GrdKrachtvoer, 1, r, concentrate[r - 2]);
@@ -62,7 +62,7 @@ void TScenario::BtvVoedingClick()
 
 void TScenario::BtnGraslandClick()
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     setDayText("1509");
     setValue(SpeUrenWeidegang, 20);
     setValue(SpeHergroei, 28);
@@ -98,7 +98,7 @@ void TScenario::RunGrasslandRules()
 
 void TScenario::BtnOverigClick()
 {
-    TOperation operation(*this);
+    TEdit edit(*this);
     setValue(SpenMestflat, 13);
     setValue(SpenUrlozing, 13);
     setValue(SpeOppMestflat, 1.00);
@@ -130,5 +130,5 @@ void TScenario::NewScenario()
     TOperation operation(*this);
     SetAllStandards();
     fileName_.clear();
-    saved_ = false;
+    modified_ = false;
 }

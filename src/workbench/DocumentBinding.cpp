@@ -158,6 +158,7 @@ void TFrmHoofdFormulier::ShowDocument()
         shownFileName_ = FileName();
         UpdateCaption(shownFileName_);
     }
+    setWindowModified(scenario_.Modified());
     showResults();
     --showing_;
     emit documentShown();

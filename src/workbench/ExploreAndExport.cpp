@@ -4,6 +4,7 @@
 
 #include "ui/BusyCursor.h"
 #include "workbench/ExploreWindow.h"
+#include "workbench/FileFolders.h"
 #include "workbench/TableExport.h"
 
 #include <QDir>
@@ -31,10 +32,8 @@ void TFrmHoofdFormulier::MitExportTablesClick()
     // What is written was calculated from the inputs as they are now, as the report's pages are.
     const TMvUitvoer& results = scenario_.Calculation().Results;
     // Beside the scenario file, under its name.
-    const QFileInfo scenarioFile(FileName());
-    const QString proposed = FileName().isEmpty()
-                                 ? QString()
-                                 : scenarioFile.dir().filePath(scenarioFile.completeBaseName() + QStringLiteral(".csv"));
+    const QString proposed =
+        ProposedFile(FileName(), NameAfterScenario(FileName(), QStringLiteral("csv"), QStringLiteral("tables.csv")));
     ExportTables(this, results, proposed);
     ShowDocument();
 }

@@ -7,12 +7,14 @@
 #include "scenario/Scenario.h"
 #include "workbench/SweepChart.h"
 #include "workbench/SweepTableModel.h"
+#include "workbench/FileFolders.h"
 #include "workbench/TableExport.h"
 #include "workbench/controls/SpinEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -365,7 +367,10 @@ void TFrmExplore::showPoint(int index)
 
 void TFrmExplore::exportTable()
 {
-    const QString name = AskCsvFileName(this, QStringLiteral("Exporteren"), QStringLiteral("explore.csv"));
+    const QString scenarioFile = QFile::decodeName(QByteArray::fromStdString(scenario_.FileName()));
+    const QString name = AskCsvFileName(
+        this, QStringLiteral("Exporteren"),
+        ProposedFile(scenarioFile, NameAfterScenario(scenarioFile, QStringLiteral("csv"), QStringLiteral("explore.csv"))));
     if (!name.isEmpty())
         WriteCsvFile(this, name, SweepCsv(table_->Kind(), table_->Points()));
 }

@@ -9,6 +9,7 @@
 #include "files/IniFile.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/FileFolders.h"
 #include "workbench/RecentFilesMenu.h"
 #include "files/SettingsFile.h"
 #include "resources/Pictures.h"
@@ -61,7 +62,7 @@ QString limitText(const TSpinEdit* edit, double value)
 
 TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Morvane"));
+    setWindowTitle(QStringLiteral("Morvane[*]"));
     // A plain 12-pixel sans: the sheets were designed for a small fixed-size font.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
@@ -348,9 +349,11 @@ void TFrmHoofdFormulier::UpdateCaption(const QString& fileName)
     const int dash = caption.indexOf(QStringLiteral(" - "));
     if (dash >= 0)
         caption.truncate(dash);
+    caption.remove(QStringLiteral("[*]"));
     if (!fileName.isEmpty())
         caption += QStringLiteral(" - ") + QFileInfo(fileName).fileName().toLower();
-    setWindowTitle(caption);
+    // Where the toolkit marks a modified scenario.
+    setWindowTitle(caption + QStringLiteral("[*]"));
 }
 
 void TFrmHoofdFormulier::NewScenario()
@@ -363,7 +366,8 @@ void TFrmHoofdFormulier::NewScenario()
 
 void TFrmHoofdFormulier::MitNieuwClick()
 {
-    NewScenario();
+    if (AskToSave())
+        NewScenario();
 }
 
 void TFrmHoofdFormulier::MitOpenenClick()
@@ -374,10 +378,14 @@ void TFrmHoofdFormulier::MitOpenenClick()
     request.filter = QStringLiteral("exc-bestand (*.mvz);;alle bestanden (*)");
     request.filterTexts = {QStringLiteral("exc-bestand (*.mvz)"), QStringLiteral("alle bestanden  (*.*) ")};
     request.defaultSuffix = QStringLiteral("mvz");
-    request.fileName = FileName();
+    request.directory = StartFolder(FileName());
+    if (!AskToSave())
+        return;
     const QString name = Dialogs::seam().fileName(this, request);
-    if (!name.isEmpty())
-        OpenScenario(name);
+    if (name.isEmpty())
+        return;
+    RememberFolder(name);
+    OpenScenario(name);
 }
 
 namespace {
@@ -389,7 +397,8 @@ Dialogs::FileRequest saveRequest(const QString& current)
     request.title = QStringLiteral("Opslaan als");
     request.filter = QStringLiteral("mvz-bestand (*.mvz)");
     request.defaultSuffix = QStringLiteral("mvz");
-    request.fileName = current;
+    request.directory = StartFolder(current);
+    request.fileName = current.isEmpty() ? QString() : QFileInfo(current).fileName();
     return request;
 }
 
@@ -397,6 +406,9 @@ Dialogs::FileRequest saveRequest(const QString& current)
 
 void TFrmHoofdFormulier::MitOpslaanClick()
 {
+    // What the field being typed in holds is saved as leaving it would take it.
+    if (!commitFocusedField())
+        return;
     if (!scenario_.FileName().empty()) {
         SaveScenarioFile(QByteArray::fromStdString(scenario_.FileName()));
         return;
@@ -406,27 +418,31 @@ void TFrmHoofdFormulier::MitOpslaanClick()
 
 void TFrmHoofdFormulier::MitOpslaanalsClick()
 {
+    if (!commitFocusedField())
+        return;
     const QString name = Dialogs::seam().fileName(this, saveRequest(FileName()));
-    if (!name.isEmpty())
-        SaveScenario(name);
+    if (name.isEmpty())
+        return;
+    RememberFolder(name);
+    SaveScenario(name);
 }
 
 bool TFrmHoofdFormulier::AskToSave()
 {
-    if (scenario_.Saved())
+    // A field being typed in counts as left: what it holds is part of the scenario.
+    commitFocusedField();
+    if (!scenario_.Modified())
         return true;
     switch (Dialogs::showMessage(Dialogs::Kind::Confirmation, QStringLiteral("Save file ") + FileName() + QStringLiteral(" ?"),
                                  Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
     case Dialogs::Yes:
         MitOpslaanClick();
-        break;
+        return !scenario_.Modified();
     case Dialogs::No:
-        scenario_.DeclineSaving();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    return scenario_.Saved();
 }
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
@@ -518,7 +534,7 @@ void TFrmHoofdFormulier::FhmBestandHistorieClick(const QByteArray& bestandNaam)
 {
     // The name in the file system's bytes: a name that is not text opens as well.
     struct stat status {};
-    if (::stat(bestandNaam.constData(), &status) == 0)
+    if (::stat(bestandNaam.constData(), &status) == 0 && AskToSave())
         OpenScenarioFile(bestandNaam);
 }
 

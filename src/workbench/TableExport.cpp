@@ -1,11 +1,14 @@
 #include "workbench/TableExport.h"
 
+#include "workbench/FileFolders.h"
+
 #include "ui/BusyCursor.h"
 #include "scenario/CsvTables.h"
 #include "ui/DialogSeam.h"
 #include "files/SafeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 QString AskCsvFileName(QWidget* parent, const QString& title, const QString& proposed)
 {
@@ -14,8 +17,13 @@ QString AskCsvFileName(QWidget* parent, const QString& title, const QString& pro
     request.title = title;
     request.filter = QStringLiteral("CSV-bestand (*.csv)");
     request.defaultSuffix = QStringLiteral("csv");
-    request.fileName = proposed;
-    return Dialogs::seam().fileName(parent, request);
+    const QFileInfo proposal(proposed);
+    request.directory = proposal.absolutePath();
+    request.fileName = proposal.fileName();
+    const QString chosen = Dialogs::seam().fileName(parent, request);
+    if (!chosen.isEmpty())
+        RememberFolder(chosen);
+    return chosen;
 }
 
 bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& csv)

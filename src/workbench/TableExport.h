@@ -11,7 +11,8 @@
 
 class QWidget;
 
-// Asks for a CSV file's name, proposing `proposed`; empty when cancelled.
+// Asks for a CSV file's name, proposing `proposed` (a path); empty when cancelled. The folder
+// chosen is remembered as the one used last.
 QString AskCsvFileName(QWidget* parent, const QString& title, const QString& proposed);
 // Writes one file; false after showing "Cannot create file <name>".
 bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& csv);

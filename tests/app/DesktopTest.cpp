@@ -1,5 +1,6 @@
 // The desktop start-up: start window, main window and the product-support display rule.
 
+#include "support/Caption.h"
 #include "support/GoldenData.h"
 #include "files/IniFile.h"
 #include "workbench/windows/ProductSupportWindow.h"
@@ -126,10 +127,10 @@ TEST_F(Desktop, AScenarioNamedOnTheCommandLineIsOpened)
     TDesktop desktop(QFile::encodeName(file));
     start(desktop);
     EXPECT_EQ(desktop.FrmHoofdFormulier->findChild<QTabWidget*>(QStringLiteral("TabMorvane"))->currentIndex(), 4);
-    EXPECT_EQ(desktop.FrmHoofdFormulier->windowTitle(), "Morvane - weide1.mvz");
+    EXPECT_EQ(ShownCaption(*desktop.FrmHoofdFormulier), "Morvane - weide1.mvz");
 
     TDesktop none(QFile::encodeName(dir.filePath(QStringLiteral("nothing.mvz"))));
-    EXPECT_EQ(none.FrmHoofdFormulier->windowTitle(), "Morvane");
+    EXPECT_EQ(ShownCaption(*none.FrmHoofdFormulier), "Morvane");
 }
 
 } // namespace

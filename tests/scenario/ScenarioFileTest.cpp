@@ -193,7 +193,11 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
         const TOutcome batch = load(TScenario::Standards(), path, true);
         EXPECT_EQ(batch.error, fresh.error);
         EXPECT_EQ(batch.messages, fresh.messages);
-        const TScenario& a = batch.document;
+        // A file that cannot be read whole leaves the document as it was; a batch drops its copy.
+        const bool read = fresh.document.FileName() == path;
+        EXPECT_EQ(read, !std::string_view(name).starts_with("truncated") && !std::string_view(name).starts_with("no scenario"));
+        const TScenario untouched;
+        const TScenario& a = read ? batch.document : untouched;
         const TScenario& b = fresh.document;
         for (int id = 0; id < NumberFieldCount; ++id)
             EXPECT_EQ(a.Number(TNumberId(id)), b.Number(TNumberId(id))) << "number field " << id;
@@ -221,9 +225,10 @@ TEST_F(ScenarioFiles, SavingWritesTheFileAndOnlyThenMakesItTheCurrentOne)
     const std::filesystem::path folder = NewTestFolder("morvane-save");
     const std::string path = (folder / "farm.mvz").string();
     s.SetText(SpenKoe, "80");
+    ASSERT_TRUE(s.Modified());
     s.Save(path);
     EXPECT_EQ(s.FileName(), path);
-    EXPECT_TRUE(s.Saved());
+    EXPECT_FALSE(s.Modified());
     EXPECT_EQ(ReadRegularFile(path, 1 << 20), WriteScenario(s.ToFile()));
 
     const std::string unwritable = (folder / "missing" / "farm.mvz").string();

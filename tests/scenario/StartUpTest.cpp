@@ -35,7 +35,7 @@ TEST_F(StartUp, TheFirstCalculationGivesTheReferenceResults)
     EXPECT_EQ(s.List(CbxAlt2).Text(), "Intake DM maize silage");
     EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"0.0", "0.0"}));
     EXPECT_EQ(s.FileName(), "");
-    EXPECT_FALSE(s.Saved());
+    EXPECT_FALSE(s.Modified());
     EXPECT_EQ(s.ProgramVersionNumber(), 201100);
 }
 
@@ -57,13 +57,14 @@ TEST(NewScenario, ComesBackToTheStandardValuesAndForgetsTheFile)
     s.PickItem(CbxSysteem, 1);
     const std::filesystem::path folder = NewTestFolder("new-scenario");
     s.Save((folder / "weide1.mvz").string());
-    ASSERT_TRUE(s.Saved());
+    s.SetText(SpenKoe, "81");
+    ASSERT_TRUE(s.Modified());
     s.NewScenario();
     EXPECT_EQ(s.Number(SpenKoe).Text, "50");
     EXPECT_EQ(s.Grid(GrdVoeders), start.Grid(GrdVoeders));
     EXPECT_EQ(s.List(CbxZode), start.List(CbxZode));
     EXPECT_EQ(s.FileName(), "");
-    EXPECT_FALSE(s.Saved());
+    EXPECT_FALSE(s.Modified());
     EXPECT_FALSE(s.ResultsCurrent());  // edited since the last calculation
     std::filesystem::remove_all(folder);
 }

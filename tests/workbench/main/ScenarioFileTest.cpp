@@ -48,7 +48,7 @@ TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
     EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string>{});
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
     EXPECT_EQ(sheets()->currentIndex(), 4);
-    EXPECT_EQ(w->windowTitle(), "Morvane - standard.mvz");
+    EXPECT_EQ(ShownCaption(*w), "Morvane - standard.mvz");
     EXPECT_EQ(spin("SpeAlt1")->text(), "0");  // the file's value as read
     EXPECT_TRUE(testSeam().messages.isEmpty()) << testSeam().messageTexts().join('\n').toStdString();
 }
@@ -60,9 +60,9 @@ TEST_F(ScenarioFiles, SavingWritesWhatTheControlsShow)
     const QString file = path("Weide1.MVZ");
     ASSERT_TRUE(w->SaveScenario(file));
     EXPECT_EQ(bytesOf(file), scenarioBytes(doc()));
-    EXPECT_TRUE(doc().Saved());
+    EXPECT_FALSE(doc().Modified());
     EXPECT_EQ(w->FileName(), file);
-    EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
+    EXPECT_EQ(ShownCaption(*w), "Morvane - weide1.mvz");
 }
 
 // A file whose inputs cannot be calculated: its message once, its inputs on the sheets and
@@ -118,8 +118,8 @@ TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
     EXPECT_EQ(bytesOf(file), before);
     EXPECT_EQ(QDir(dir.path()).entryList({"*scen*"}, QDir::Files | QDir::Hidden), QStringList({"scen.mvz"}));
     EXPECT_EQ(w->FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
-    EXPECT_EQ(w->windowTitle(), "Morvane - standard.mvz");
-    EXPECT_FALSE(doc().Saved());
+    EXPECT_EQ(ShownCaption(*w), "Morvane - standard.mvz");
+    EXPECT_FALSE(doc().Modified());
 }
 
 // A file that failed to load never becomes the current file: a later Save does not write it.
@@ -130,7 +130,7 @@ TEST_F(ScenarioFiles, AFileThatFailedToLoadIsNotTheOneSaved)
     EXPECT_EQ(testSeam().messageTexts(),
               QStringList({path("notes.txt") + " is not a Morvane scenario file (Invalid property value)"}));
     EXPECT_EQ(w->FileName(), "");
-    EXPECT_EQ(w->windowTitle(), "Morvane");
+    EXPECT_EQ(ShownCaption(*w), "Morvane");
     w->MitOpslaanClick();  // asks for a name, which the test declines
     EXPECT_EQ(testSeam().fileRequests.size(), 1);
     EXPECT_EQ(bytesOf(path("notes.txt")), "A few words about the paddock.");

@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -42,6 +43,7 @@ protected:
 
 TEST_F(Shell, TheCloseQuestionAndItsThreeAnswers)
 {
+    typeInto(spin("SpenKoe"), "80");
     testSeam().answers = {Dialogs::Cancel};
     EXPECT_FALSE(w->close());
     ASSERT_EQ(testSeam().messages.size(), 1);
@@ -61,16 +63,93 @@ TEST_F(Shell, TheCloseQuestionAndItsThreeAnswers)
     EXPECT_TRUE(QFile::exists(path("closing.mvz")));
 }
 
-TEST_F(Shell, NoClosesWithoutSavingAndASavedScenarioIsNotAskedFor)
+TEST_F(Shell, NoClosesWithoutSavingAndOnlyAModifiedScenarioIsAskedFor)
 {
+    EXPECT_TRUE(w->close());  // nothing changed since the start
+    EXPECT_TRUE(testSeam().messages.isEmpty());
+    show();
+    typeInto(spin("SpenKoe"), "80");
     testSeam().answers = {Dialogs::No};
     EXPECT_TRUE(w->close());
+    EXPECT_EQ(testSeam().messages.size(), 1);
     show();
     w->SaveScenario(path("saved.mvz"));
-    typeInto(spin("SpenKoe"), "80");  // later edits do not bring the question back
     testSeam().clear();
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(testSeam().messages.isEmpty());
+
+    // An edit after saving is work that would be lost: the question comes again.
+    show();
+    typeInto(spin("SpenKoe"), "81");
+    testSeam().answers = {Dialogs::Cancel};
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Save file " + path("saved.mvz") + " ?"}));
+}
+
+// Open, saved, then edited: New, Open and a recent file ask before the edit is lost, and the
+// caption marks the scenario modified until it is saved.
+TEST_F(Shell, EditsAreNeverThrownAwayWithoutAQuestion)
+{
+    openByMenu(path("weide2.mvz"));
+    w->SaveScenario(path("farm.mvz"));
+    EXPECT_EQ(ShownCaption(*w), "Morvane - farm.mvz");
+    typeInto(spin("SpenKoe"), "80");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(ShownCaption(*w), "Morvane - farm.mvz*");
+
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"New", [this] { w->MitNieuwClick(); }},
+        {"Open", [this] { openByMenu(path("Weide1.MVZ")); }},
+        {"a recent file", [this] { w->FhmBestandHistorieClick(QFile::encodeName(path("weide2.mvz"))); }},
+    };
+    for (const auto& c : commands) {
+        testSeam().clear();
+        testSeam().answers = {Dialogs::Cancel};
+        c.run();
+        EXPECT_EQ(testSeam().messageTexts(), QStringList({"Save file " + path("farm.mvz") + " ?"})) << c.command;
+        EXPECT_EQ(w->FileName(), path("farm.mvz")) << c.command;
+        EXPECT_EQ(spin("SpenKoe")->text(), "80") << c.command;
+    }
+
+    // Yes saves first; the file then holds the edit.
+    testSeam().clear();
+    testSeam().answers = {Dialogs::Yes};
+    w->MitNieuwClick();
+    EXPECT_EQ(ShownCaption(*w), "Morvane");
+    TScenario saved;
+    saved.LoadScenario(QFile::encodeName(path("farm.mvz")).toStdString());
+    EXPECT_EQ(saved.Number(TNumberId::SpenKoe).Text, "80");
+}
+
+// A scenario's files start in its folder, the other dialogs in the folder used last (kept in
+// the settings), else the home folder, and proposed names follow the scenario's.
+TEST_F(Shell, FileDialogsStartInTheScenariosFolderOrTheOneUsedLast)
+{
+    w->MitOpslaanClick();
+    ASSERT_EQ(testSeam().fileRequests.size(), 1);
+    EXPECT_EQ(testSeam().fileRequests[0].directory, QDir::homePath());
+    EXPECT_EQ(testSeam().fileRequests[0].fileName, "");
+
+    openByMenu(path("weide2.mvz"));
+    EXPECT_EQ(testSeam().fileRequests.last().directory, QDir::homePath());
+    w->MitOpslaanalsClick();
+    EXPECT_EQ(testSeam().fileRequests.last().directory, dir.path());
+    EXPECT_EQ(testSeam().fileRequests.last().fileName, "weide2.mvz");
+    w->MitExportTablesClick();
+    EXPECT_EQ(testSeam().fileRequests.last().directory, dir.path());
+    EXPECT_EQ(testSeam().fileRequests.last().fileName, "weide2.csv");
+
+    // A new scenario: the folder of the file opened last.
+    w->MitNieuwClick();
+    w->MitOpenenClick();
+    EXPECT_EQ(testSeam().fileRequests.last().directory, dir.path());
+    TFrmHoofdFormulier later;
+    later.MitExportTablesClick();
+    EXPECT_EQ(testSeam().fileRequests.last().directory, dir.path());
+    EXPECT_EQ(testSeam().fileRequests.last().fileName, "tables.csv");
 }
 
 TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
@@ -80,12 +159,12 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     EXPECT_EQ(open.title, "Openen");
     EXPECT_EQ(open.defaultSuffix, "mvz");
     EXPECT_TRUE(open.filter.startsWith("exc-bestand (*.mvz)"));
-    EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
+    EXPECT_EQ(ShownCaption(*w), "Morvane - weide1.mvz");
     EXPECT_EQ(sheets()->currentIndex(), 4);
-    EXPECT_FALSE(doc().Saved());  // opening does not count as saving
+    EXPECT_FALSE(doc().Modified());
 
     openByMenu(path("weide2.mvz"));
-    EXPECT_EQ(w->windowTitle(), "Morvane - weide2.mvz");
+    EXPECT_EQ(ShownCaption(*w), "Morvane - weide2.mvz");
 
     // Save writes to the current file without asking.
     QFile::remove(path("weide2.mvz"));
@@ -98,7 +177,7 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     testSeam().clear();
     w->MitNieuwClick();
     EXPECT_TRUE(testSeam().messages.isEmpty());
-    EXPECT_EQ(w->windowTitle(), "Morvane");
+    EXPECT_EQ(ShownCaption(*w), "Morvane");
     EXPECT_EQ(sheets()->currentIndex(), 0);
     EXPECT_TRUE(w->FileName().isEmpty());
     w->MitOpslaanClick();
@@ -107,7 +186,8 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     // Save as proposes the current name; a cancelled dialog changes nothing.
     w->SaveScenario(path("third.mvz"));
     w->MitOpslaanalsClick();
-    EXPECT_EQ(testSeam().fileRequests.last().fileName, path("third.mvz"));
+    EXPECT_EQ(testSeam().fileRequests.last().directory, dir.path());
+    EXPECT_EQ(testSeam().fileRequests.last().fileName, "third.mvz");
     EXPECT_EQ(w->FileName(), path("third.mvz"));
 }
 
@@ -119,7 +199,7 @@ TEST_F(Shell, RecentFilesSitBetweenPreviewAndPrintAndAreWrittenOnClose)
     EXPECT_EQ(fileMenu().at(11), "&Print...");
 
     control<QMenu>("MitBestand")->actions().at(9)->trigger();  // the recent file
-    EXPECT_EQ(w->windowTitle(), "Morvane - weide1.mvz");
+    EXPECT_EQ(ShownCaption(*w), "Morvane - weide1.mvz");
     EXPECT_EQ(fileMenu().at(9), "&1 weide2.mvz");
 
     testSeam().answers = {Dialogs::No};

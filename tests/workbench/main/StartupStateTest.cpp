@@ -22,7 +22,7 @@ TEST_F(StartupState, TheControlsShowTheStartUpScenario)
     EXPECT_TRUE(spin("SpeVorigDagen")->isHidden());
     EXPECT_EQ(sheets()->currentIndex(), 0);
     EXPECT_TRUE(control<QLabel>("PnlStatusBar")->isHidden());
-    EXPECT_EQ(w->windowTitle(), "Morvane");
+    EXPECT_EQ(ShownCaption(*w), "Morvane");
     EXPECT_TRUE(testSeam().messages.isEmpty()) << testSeam().messageTexts().join('\n').toStdString();
 }
 

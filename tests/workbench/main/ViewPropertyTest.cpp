@@ -38,6 +38,9 @@ protected:
         // Answer every box with its first button and never block.
         testSeam().clear();
         saved = dir.filePath(QStringLiteral("saved.mvz"));
+        // A copy: the walk answers "Yes" to saving, which writes to the file opened.
+        reference = dir.filePath(QStringLiteral("reference.mvz"));
+        QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), reference);
     }
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -141,7 +144,7 @@ protected:
                 return;
             case 1:
                 log << QStringLiteral("File > Open the reference file");
-                testSeam().fileNames.push_back(QString::fromStdString(TestDataPath("standard.mvz")));
+                testSeam().fileNames.push_back(reference);
                 w->MitOpenenClick();
                 return;
             case 2:
@@ -215,6 +218,7 @@ protected:
     std::mt19937 random;
     QStringList log;
     QString saved;
+    QString reference;
 };
 
 TEST_P(ViewProperty, WhatIsShownIsCalculatedFromWhatIsShown)

@@ -4,6 +4,7 @@
 
 #include "support/GoldenData.h"
 #include "workbench/MainWindow.h"
+#include "support/Caption.h"
 #include "support/ScriptedSeam.h"
 #include "files/SettingsFile.h"
 #include "workbench/controls/DayMonthEdit.h"
