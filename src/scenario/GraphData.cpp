@@ -32,6 +32,33 @@ constexpr int Biomass5 = 1, Biomass0 = 2, Allowance5 = 3, Allowance0 = 4, DungAr
 // Values per situation, slot 1..4 (the graph's columns in order) and half day, as 32-bit reals.
 using TGraphValues = std::array<std::array<std::array<float, MaxHalfDay + 1>, 5>, SituationCount>;
 
+// More ticks than this are no longer read, and a chart takes ever longer to draw them.
+constexpr double MaxTicks = 20;
+
+// The graph's own step, or where that gives too many ticks for the range a round step of 1, 2
+// or 5 times a power of ten that gives at most MaxTicks.
+double tickStep(double step, double lo, double hi)
+{
+    const double span = hi - lo;
+    if (!(span / step > MaxTicks))
+        return step;
+    const double least = span / MaxTicks;
+    double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0})
+            if (factor * power >= least)
+                return factor * power;
+        power *= 10;
+    }
+}
+
+// A range that starts at lo (or zero) and ends above hi on whole steps.
+void roundRange(double& lo, double& hi, double d, bool belowZero)
+{
+    lo = belowZero ? (lo < 0 ? std::trunc(lo / d) - 1 : std::trunc(lo / d)) * d : 0;
+    hi = (hi > 0 ? std::trunc(hi / d) + 1 : std::trunc(hi / d)) * d;
+}
+
 std::string columnTitle(int column)
 {
     const TDetailColumn& detail = DetailColumns[static_cast<std::size_t>(column - 1)];
@@ -102,12 +129,16 @@ TGraphPicture GraphPicture(const TMvUitvoer& results, TGraph graph, int situatio
             }
         }
     }
-    const double d = setUp.step;
-    if (graph == TGraph::AllowanceAndBiomass || above5cm)
-        lo = (lo < 0 ? std::trunc(lo / d) - 1 : std::trunc(lo / d)) * d;
-    else
-        lo = 0;
-    hi = (hi > 0 ? std::trunc(hi / d) + 1 : std::trunc(hi / d)) * d;
+    const bool belowZero = graph == TGraph::AllowanceAndBiomass || above5cm;
+    double d = setUp.step;
+    const double dataLo = lo, dataHi = hi;
+    roundRange(lo, hi, d, belowZero);
+    if (const double step = tickStep(d, lo, hi); step != d) {
+        d = step;
+        lo = dataLo;
+        hi = dataHi;
+        roundRange(lo, hi, d, belowZero);
+    }
 
     TGraphPicture picture;
     // One label per half day while they fit; beyond that every second or fifth one.

@@ -97,6 +97,9 @@ void TFrmHoofdFormulier::edit(Edit&& change)
 
 void TFrmHoofdFormulier::UseAsAlternative1(int kind, const QString& value)
 {
+    // A field being typed in is taken first; a day it refuses keeps the user there.
+    if (!commitFocusedField())
+        return;
     // As the user would: the Output sheet, the kind chosen, the value typed.
     if (currentSheet() != TSheet::Output)
         TabMorvane->setCurrentIndex(static_cast<int>(TSheet::Output));

@@ -13,6 +13,9 @@
 
 void TFrmHoofdFormulier::MitExploreClick()
 {
+    // The window explores the inputs as they are: a field being typed in is taken first.
+    if (!commitFocusedField())
+        return;
     if (!FrmExplore) {
         FrmExplore = new TFrmExplore(scenario_, this);
         connect(FrmExplore, &TFrmExplore::useAsAlternative1, this,

@@ -186,9 +186,19 @@ void TFrmHoofdFormulier::ShowSheet(TSheet sheet)
 
 bool TFrmHoofdFormulier::commitFocusedField()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == Cbxdatum)
-        return Cbxdatum->Commit();
+    // This window's field with the focus, also while another window (Explore) is active.
+    QWidget* focus = focusWidget();
+    if (focus == Cbxdatum) {
+        if (Cbxdatum->Commit())
+            return true;
+        // Refused: the user is brought back to the field, on its own sheet, to correct it.
+        if (currentSheet() != TSheet::Grassland)
+            TabMorvane->setCurrentIndex(static_cast<int>(TSheet::Grassland));
+        raise();
+        activateWindow();
+        Cbxdatum->setFocus();
+        return false;
+    }
     for (QWidget* w = focus; w; w = w->parentWidget())
         if (auto* edit = qobject_cast<TSpinEdit*>(w)) {
             edit->Settle();

@@ -119,6 +119,18 @@ TEST_F(Charts, IntakeHasItsOwnStepAndTypingNoGraphEmptiesIt)
     EXPECT_EQ(line(2)->count(), 0);
 }
 
+// A concentrate intake no cow eats once made an axis of millions of ticks that never drew.
+TEST_F(Charts, AHugeValueDrawsAtOnceOnRoundTicks)
+{
+    pickSheet(1);
+    pasteInCell(grid("GrdKrachtvoer"), 1, 6, "1e12");
+    pickSheet(6);
+    graphs()->setCurrentIndex(6);
+    EXPECT_GT(vertical()->max(), 1e5);
+    EXPECT_LE((vertical()->max() - vertical()->min()) / vertical()->tickInterval(), 21);
+    EXPECT_FALSE(control<QChartView>("Grafiek")->grab().isNull());
+}
+
 TEST_F(Charts, AGraphLeavesNothingOfTheAreasOfTheOneBefore)
 {
     EXPECT_EQ(areaPixels(), 0) << "no graph chosen";
