@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -81,10 +82,36 @@ TEST_F(CommandLine, CalcPrintsTheResultsOfTheStartUpState)
     expectGoldenResults(ParseJson(run.out.toStdString()));
 }
 
+// The libraries the program names in its dynamic section (DT_NEEDED), as readelf lists them.
+QStringList neededLibraries(const QString& binary)
+{
+    const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+    EXPECT_FALSE(readelf.isEmpty()) << "readelf (binutils) is not installed";
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));  // untranslated labels
+    process.setProcessEnvironment(environment);
+    process.start(readelf, {QStringLiteral("--dynamic"), QStringLiteral("--wide"), binary});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // " 0x0000000000000001 (NEEDED)  Shared library: [libc.so.6]"
+    static const QRegularExpression needed(QStringLiteral(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])"));
+    QStringList libraries;
+    for (auto it = needed.globalMatch(QString::fromLocal8Bit(process.readAllStandardOutput())); it.hasNext();)
+        libraries << it.next().captured(1);
+    return libraries;
+}
+
 // The calculation needs no display, no platform plugin and no settings: a program that
-// started Qt would stop for want of the platform named here.
+// started Qt would stop for want of the platform named here. Nor is any Qt library linked,
+// which would cost its loading on every run.
 TEST_F(CommandLine, CalcStartsNothingOfQt)
 {
+    const QStringList libraries = neededLibraries(QStringLiteral(MORVANE_BINARY));
+    EXPECT_TRUE(libraries.contains(QStringLiteral("libc.so.6"))) << libraries.join(' ').toStdString();
+    const QStringList qt = libraries.filter(QStringLiteral("libQt"));
+    EXPECT_TRUE(qt.isEmpty()) << qt.join(' ').toStdString();
+
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));

@@ -48,7 +48,11 @@ protected:
         });
         poll.start();
         action();
-        QTest::qWait(300);  // the activation that shows the window comes after the call
+        // An activation shows the window from a queued call: once a call queued after it has
+        // run and no modal window is left, the activation has done all it does.
+        bool queuedAfter = false;
+        QMetaObject::invokeMethod(qApp, [&queuedAfter] { queuedAfter = true; }, Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return queuedAfter && !QApplication::activeModalWidget(); }));
         return seen;
     }
 
@@ -87,8 +91,9 @@ TEST_F(Desktop, ProductSupportIsShownOnceAfterStartUp)
     EXPECT_TRUE(desktop.FrmInfotxt->closedOnce());
     // Later activations leave it closed.
     EXPECT_TRUE(closingModals([&] {
-                    desktop.FrmHoofdFormulier->activateWindow();
-                    QTest::qWait(50);
+                    QApplication::setActiveWindow(nullptr);
+                    QApplication::setActiveWindow(desktop.FrmHoofdFormulier.get());
+                    EXPECT_TRUE(QTest::qWaitForWindowActive(desktop.FrmHoofdFormulier.get()));
                 }).isEmpty());
 }
 

@@ -31,6 +31,7 @@ public:
     bool sendContentLength = true;
     QByteArray extraHeaders;     // complete lines, each ending in CR LF
     QStringList requestedPaths;  // request targets in the order they came
+    int closedConnections = 0;   // connections ended, by either side
 
 private:
     void accept();

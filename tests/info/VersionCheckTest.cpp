@@ -6,8 +6,8 @@
 #include "info/InfoBox.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QNetworkProxy>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -251,19 +251,25 @@ TEST_F(VersionCheckTest, FailuresShowTheFailureBoxEvenWhenQuiet)
     }
 }
 
+// The deadline ends the wait: the request is given up (the server sees its connection
+// closed) and the failure box says so, even for the quiet check.
 TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
 {
     server.mode = TinyHttpServer::Mode::Silent;
-    box.TimeoutMs = 300;
-    QElapsedTimer clock;
-    clock.start();
+    try {
+        ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt", 200);
+        ADD_FAILURE() << "no answer was taken as one";
+    } catch (const EVersionCheck& e) {
+        EXPECT_EQ(e.Message(), "The server did not answer within 200 ms.");
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 1; }));
+
+    box.TimeoutMs = 1000;  // the shortest wait the box takes
     box.CheckVersion(false);
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_GE(elapsed, 250);
-    EXPECT_LT(elapsed, 3000);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].text, FailedText);
-    EXPECT_EQ(server.requestedPaths.size(), 1);
+    EXPECT_EQ(server.requestedPaths.size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 2; }));
 }
 
 // A wait below a second from the settings file is taken as a second (above 15 seconds as 15).

@@ -112,6 +112,7 @@ TEST(DateUtils, LeapYearsMonthLengthsAndDayNumbers)
     EXPECT_EQ(DaysInMonth(TDate{2004, 2, 1}), 29);
     EXPECT_EQ(DayNumber(TDate{2001, 9, 15}), 258);
     EXPECT_EQ(DayNumber(TDate{2001, 12, 31}), 365);
+    EXPECT_EQ(DayNumber(TDate{2001, 3, 1}), 60);
     EXPECT_EQ(DayNumber(TDate{2004, 3, 1}), 61);
     EXPECT_THROW(EncodeDate(2001, 2, 29), Exception);
     EXPECT_THROW(EncodeDate(2001, 13, 1), Exception);

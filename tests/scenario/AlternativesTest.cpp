@@ -6,23 +6,10 @@ namespace {
 
 using Alternatives = ScenarioTest;
 
-TEST_F(Alternatives, AKindForAlternativeOneSetsBothToItsReference)
-{
-    s.PickItem(CbxAlt1, 1);  // Paddock size
-    refreshAsTheOutputSheetDoes();
-    EXPECT_EQ(s.List(CbxAlt2).Index, 1);
-    EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"2.3", "2.3"}));
-    EXPECT_DOUBLE_EQ(s.Number(SpeAlt1).Min, 0.1);
-    EXPECT_DOUBLE_EQ(s.Number(SpeAlt1).Max, 20);
-
-    s.PickItem(CbxAlt2, 6);  // concentrate, only the second field
-    refreshAsTheOutputSheetDoes();
-    EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"2.3", "4.20"}));
-    EXPECT_EQ(s.Number(SpeAlt2).Decimals, 2);
-    EXPECT_EQ(s.Calculation().Input.Alternatives[2].Kind, 7);
-}
-
-TEST_F(Alternatives, KindsSetTheRangeAndFormOfTheirField)
+// A kind sets up its value field: the reference value's text, the range and the form. Chosen
+// for Alternative 1 it is chosen for both alternatives; chosen for Alternative 2 it changes
+// only the second field.
+TEST_F(Alternatives, EachKindSetsTheRangeAndFormOfItsField)
 {
     const struct {
         int kind;
@@ -39,17 +26,35 @@ TEST_F(Alternatives, KindsSetTheRangeAndFormOfTheirField)
         {5, "0.0", TNumberField::Float, 0, 20, 0.5, 1},
         {6, "4.20", TNumberField::Float, 0, 20, 0.5, 2},
     };
+    const auto expectSetUp = [](const TNumberField& field, const auto& c) {
+        EXPECT_EQ(field.Text, c.text);
+        EXPECT_EQ(field.Type, c.type);
+        EXPECT_DOUBLE_EQ(field.Min, c.minimum);
+        EXPECT_DOUBLE_EQ(field.Max, c.maximum);
+        EXPECT_DOUBLE_EQ(field.Step, c.step);
+        EXPECT_EQ(field.Decimals, c.decimals);
+    };
+    // One kind after the other, whole and fractional in turn.
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
         s.PickItem(CbxAlt1, c.kind);
         refreshAsTheOutputSheetDoes();
-        const TNumberField& field = s.Number(SpeAlt1);
-        EXPECT_EQ(field.Text, c.text) << c.kind;
-        EXPECT_EQ(field.Type, c.type) << c.kind;
-        EXPECT_DOUBLE_EQ(field.Min, c.minimum) << c.kind;
-        EXPECT_DOUBLE_EQ(field.Max, c.maximum) << c.kind;
-        EXPECT_DOUBLE_EQ(field.Step, c.step) << c.kind;
-        EXPECT_EQ(field.Decimals, c.decimals) << c.kind;
-        EXPECT_EQ(s.Number(SpeAlt2), field) << c.kind;
+        expectSetUp(s.Number(SpeAlt1), c);
+        EXPECT_EQ(s.List(CbxAlt2).Index, c.kind);
+        EXPECT_EQ(s.Number(SpeAlt2), s.Number(SpeAlt1));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        s = TScenario::StartUp();
+        s.PickItem(CbxAlt1, 1);  // paddock size
+        refreshAsTheOutputSheetDoes();
+        const TNumberField first = s.Number(SpeAlt1);
+        s.PickItem(CbxAlt2, c.kind);
+        refreshAsTheOutputSheetDoes();
+        expectSetUp(s.Number(SpeAlt2), c);
+        EXPECT_EQ(s.Number(SpeAlt1), first);
+        EXPECT_EQ(text(SpeAlt1), "2.3");
+        EXPECT_EQ(s.Calculation().Input.Alternatives[2].Kind, c.kind + 1);
     }
 }
 

@@ -142,15 +142,4 @@ TEST(DayField, LeavingTheFieldRefusesMonthsAndDaysThatDoNotExist)
         EXPECT_THROW(CheckDayMonth(notWhole), Exception) << notWhole;
 }
 
-TEST(DayField, DateUtilities)
-{
-    EXPECT_FALSE(IsLeapYear(1900));
-    EXPECT_TRUE(IsLeapYear(2000));
-    EXPECT_TRUE(IsLeapYear(2004));
-    EXPECT_FALSE(IsLeapYear(2001));
-    EXPECT_EQ(DaysInMonth(TDate{2004, 2, 1}), 29);
-    EXPECT_EQ(DayNumber(TDate{2004, 3, 1}), 61);
-    EXPECT_EQ(DayNumber(TDate{2001, 3, 1}), 60);
-}
-
 } // namespace

@@ -11,6 +11,7 @@ add_executable(workbench_tests
     ${CMAKE_CURRENT_LIST_DIR}/main/PrintingTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/ViewPropertyTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/main/ExploreWindowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/main/SweepTableModelTest.cpp
 )
 target_include_directories(workbench_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/main)
 target_link_libraries(workbench_tests PRIVATE morvane_workbench morvane_qttestmain GTest::gtest)

@@ -41,24 +41,6 @@ TEST_F(ResultScreens, OnlyTheResultSheetsCalculateAndTheStatusBarShowsOnTheFirst
     expectCurrentResults();
 }
 
-TEST_F(ResultScreens, ANewReferenceResetsTheAlternativeValues)
-{
-    pickSheet(4);
-    typeInto(spin("SpeAlt1"), "2");
-    EXPECT_EQ(summary(3, 18), "   2.0");
-    EXPECT_EQ(summary(4, 18), "   2.0");
-    pickSheet(1);
-    typeInCell(grid("GrdVoeders"), 1, 3, "1");
-    pickSheet(4);
-    // Both fields went back to the new reference intake, and the tables show it.
-    EXPECT_EQ(spin("SpeAlt1")->text(), "1.0");
-    EXPECT_EQ(spin("SpeAlt2")->text(), "1.0");
-    EXPECT_EQ(summary(2, 18), "   1.0");
-    EXPECT_EQ(summary(3, 18), "   1.0");
-    EXPECT_EQ(summary(4, 18), "   1.0");
-    expectCurrentResults();
-}
-
 TEST_F(ResultScreens, TheChosenDetailTableStaysChosen)
 {
     pickSheet(5);
@@ -104,66 +86,62 @@ TEST_F(ResultScreens, ASimulationErrorIsShownOnceWithItsPartialResults)
     expectCurrentResults();
 }
 
-class Alternatives : public ResultScreens {};
+// The document decides what the alternatives' fields hold (its own tests check that); the
+// window shows it and passes on what is typed.
+class Alternatives : public ResultScreens {
+protected:
+    void expectTheDocumentShown() const
+    {
+        EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
+        expectCurrentResults();
+    }
+};
 
-TEST_F(Alternatives, AKindForAlternativeOneSetsBothToItsReference)
-{
-    pickSheet(4);
-    choose(list("CbxAlt1"), 1);  // Paddock size
-    EXPECT_EQ(list("CbxAlt2")->currentIndex(), 1);
-    EXPECT_EQ(spin("SpeAlt1")->text(), "2.3");
-    EXPECT_EQ(spin("SpeAlt2")->text(), "2.3");
-    EXPECT_DOUBLE_EQ(spin("SpeAlt1")->minValue(), 0.1);
-    EXPECT_DOUBLE_EQ(spin("SpeAlt1")->maxValue(), 20);
-    expectCurrentResults();
-
-    choose(list("CbxAlt2"), 6);  // concentrate, only the second field
-    EXPECT_EQ(spin("SpeAlt1")->text(), "2.3");
-    EXPECT_EQ(spin("SpeAlt2")->text(), "4.20");
-    EXPECT_EQ(spin("SpeAlt2")->decimals(), 2);
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Kind, 7);
-    expectCurrentResults();
-}
-
-// Every kind chosen for Alternative 1 shows at once the results of that kind in both
-// alternative columns.
-TEST_F(Alternatives, EachKindShowsItsResultsAtOnce)
+TEST_F(Alternatives, TheFieldsAndTablesShowWhatEachKindSetsUp)
 {
     pickSheet(4);
     for (int kind = 0; kind < AlternativeKindCount; ++kind) {
+        SCOPED_TRACE(kind);
         choose(list("CbxAlt1"), kind);
-        expectCurrentResults();
-        for (int row = 1; row <= 29; ++row)
-            EXPECT_EQ(summary(4, row), summary(3, row)) << kind << " row " << row;
+        EXPECT_EQ(doc().List(CbxAlt1).Index, kind);
+        expectTheDocumentShown();
     }
+    choose(list("CbxAlt2"), 6);  // concentrate, only the second field
+    EXPECT_EQ(doc().List(CbxAlt2).Index, 6);
+    expectTheDocumentShown();
 }
 
-TEST_F(Alternatives, DifferentKindsRecalculateFromTheFieldWithoutRewritingIt)
+TEST_F(Alternatives, ANewReferenceIsShownInTheFields)
+{
+    pickSheet(4);
+    typeInto(spin("SpeAlt1"), "2");
+    pickSheet(1);
+    typeInCell(grid("GrdVoeders"), 1, 3, "1");
+    pickSheet(4);
+    EXPECT_NE(spin("SpeAlt1")->text(), "2");  // the typed value gave way to the new reference
+    expectTheDocumentShown();
+}
+
+// What is typed reaches the document as it stands: the field is not rewritten while typed in,
+// and a field cleared with the keys counts as zero.
+TEST_F(Alternatives, TypedValuesReachTheDocumentUnchanged)
 {
     pickSheet(4);
     choose(list("CbxAlt2"), 1);  // alternative 2: paddock size
     typeInto(spin("SpeAlt2"), "4");
-    EXPECT_EQ(spin("SpeAlt2")->text(), "4");  // not rewritten while typing
-    EXPECT_EQ(summary(4, 3), "   4.0");
     typeInto(spin("SpeAlt1"), "5");
+    EXPECT_EQ(spin("SpeAlt2")->text(), "4");
     EXPECT_EQ(spin("SpeAlt1")->text(), "5");
-    EXPECT_EQ(summary(3, 18), "   5.0");
-    EXPECT_EQ(summary(4, 18), "   5.0");
-    EXPECT_EQ(summary(4, 3), "   4.0");
-    expectCurrentResults();
-}
+    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[1].Value, 5);
+    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Value, 4);
+    expectTheDocumentShown();
 
-TEST_F(Alternatives, AnEmptyFieldCountsAsZero)
-{
-    pickSheet(4);
-    choose(list("CbxAlt2"), 1);
-    typeInto(spin("SpeAlt2"), "4");
     spin("SpeAlt2")->setFocus();
     QTest::keyClick(spin("SpeAlt2"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(spin("SpeAlt2"), Qt::Key_Delete);
+    EXPECT_EQ(spin("SpeAlt2")->text(), "");
     EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Value, 0);
-    EXPECT_EQ(summary(4, 3), "   ");  // a paddock of 0 leaves the situation empty
-    expectCurrentResults();
+    expectTheDocumentShown();
 }
 
 } // namespace
