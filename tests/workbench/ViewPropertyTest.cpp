@@ -72,7 +72,7 @@ protected:
     {
         if (sheets()->currentIndex() != static_cast<int>(sheet)) {
             log << QStringLiteral("sheet %1").arg(static_cast<int>(sheet));
-            pickSheet(static_cast<int>(sheet));
+            pickSheet(sheet);
         }
     }
 

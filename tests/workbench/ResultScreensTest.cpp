@@ -25,16 +25,16 @@ protected:
 
 TEST_F(ResultScreens, OnlyTheResultSheetsCalculateAndTheStatusBarShowsOnTheFirstThree)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "3");
-    for (int sheet : {0, 1, 2, 3}) {
+    for (TSheet sheet : {TSheet::Herd, TSheet::Feeding, TSheet::Grassland, TSheet::Other}) {
         pickSheet(sheet);
-        EXPECT_FALSE(doc().ResultsCurrent()) << sheet;
-        EXPECT_EQ(control<QLabel>("PnlStatusBar")->isVisible(), sheet <= 2) << sheet;
+        EXPECT_FALSE(doc().ResultsCurrent()) << static_cast<int>(sheet);
+        EXPECT_EQ(control<QLabel>("PnlStatusBar")->isVisible(), sheet != TSheet::Other) << static_cast<int>(sheet);
     }
-    for (int sheet : {5, 6, 4}) {
+    for (TSheet sheet : {TSheet::Detail, TSheet::Graphs, TSheet::Output}) {
         pickSheet(sheet);
-        EXPECT_TRUE(control<QLabel>("PnlStatusBar")->isHidden()) << sheet;
+        EXPECT_TRUE(control<QLabel>("PnlStatusBar")->isHidden()) << static_cast<int>(sheet);
     }
     EXPECT_EQ(summary(2, 3), "   3.0");
     EXPECT_EQ(control<QLabel>("PnlStatusBar")->height(), 0);
@@ -43,13 +43,13 @@ TEST_F(ResultScreens, OnlyTheResultSheetsCalculateAndTheStatusBarShowsOnTheFirst
 
 TEST_F(ResultScreens, TheChosenDetailTableStaysChosen)
 {
-    pickSheet(5);
+    pickSheet(TSheet::Detail);
     control<QButtonGroup>("GrpDetail")->button(2)->click();
     EXPECT_TRUE(grid("GrdUitvoerDet2")->isVisible());
     EXPECT_FALSE(grid("GrdUitvoerDet0")->isVisible());
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     typeInto(spin("SpeAlt1"), "3");
-    pickSheet(5);
+    pickSheet(TSheet::Detail);
     EXPECT_TRUE(grid("GrdUitvoerDet2")->isVisible());
     EXPECT_EQ(grid("GrdUitvoerDet2")->cell(1, 3), "1300");
     EXPECT_NE(grid("GrdUitvoerDet2")->cell(8, 5), grid("GrdUitvoerDet0")->cell(8, 5));  // more maize, less grass
@@ -59,26 +59,26 @@ TEST_F(ResultScreens, TheChosenDetailTableStaysChosen)
 // the tables are empty.
 TEST_F(ResultScreens, AnUnreadableInputIsOneWarningAndEmptyTables)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     pasteInCell(grid("GrdVoeders"), 1, 3, "1e39");  // beyond a 32-bit real
     testSeam().clear();
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     ASSERT_EQ(testSeam().messages.size(), 1);
     EXPECT_EQ(testSeam().messages[0].kind, Dialogs::Kind::Warning);
     EXPECT_EQ(testSeam().messages[0].text, "Floating point overflow");
     EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer{}), QStringList());
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     typeInCell(grid("GrdVoeders"), 1, 3, "0");
-    pickSheet(5);
+    pickSheet(TSheet::Detail);
     expectCurrentResults();
 }
 
 TEST_F(ResultScreens, ASimulationErrorIsShownOnceWithItsPartialResults)
 {
-    pickSheet(3);
+    pickSheet(TSheet::Other);
     typeInCell(grid("GrdGras"), 7, 2, "0");  // grass fill value
     testSeam().clear();
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Floating point division by zero"}));
     EXPECT_EQ(doc().CurrentCalculation()->Error.value_or(""), "Floating point division by zero");
     EXPECT_EQ(doc().CurrentResults().arBiomass0[0][0], "2300");
@@ -99,7 +99,7 @@ protected:
 
 TEST_F(Alternatives, TheFieldsAndTablesShowWhatEachKindSetsUp)
 {
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     for (int kind = 0; kind < AlternativeKindCount; ++kind) {
         SCOPED_TRACE(kind);
         choose(list("CbxAlt1"), kind);
@@ -113,11 +113,11 @@ TEST_F(Alternatives, TheFieldsAndTablesShowWhatEachKindSetsUp)
 
 TEST_F(Alternatives, ANewReferenceIsShownInTheFields)
 {
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     typeInto(spin("SpeAlt1"), "2");
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     typeInCell(grid("GrdVoeders"), 1, 3, "1");
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     EXPECT_NE(spin("SpeAlt1")->text(), "2");  // the typed value gave way to the new reference
     expectTheDocumentShown();
 }
@@ -126,7 +126,7 @@ TEST_F(Alternatives, ANewReferenceIsShownInTheFields)
 // and a field cleared with the keys counts as zero.
 TEST_F(Alternatives, TypedValuesReachTheDocumentUnchanged)
 {
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     choose(list("CbxAlt2"), 1);  // alternative 2: paddock size
     typeInto(spin("SpeAlt2"), "4");
     typeInto(spin("SpeAlt1"), "5");

@@ -47,7 +47,7 @@ TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
     EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
     EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string>{});
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
-    EXPECT_EQ(sheets()->currentIndex(), 4);
+    EXPECT_EQ(shownSheet(), TSheet::Output);
     EXPECT_EQ(ShownCaption(*w), "Morvane - standard.mvz");
     EXPECT_EQ(spin("SpeAlt1")->text(), "0");  // the file's value as read
     EXPECT_TRUE(testSeam().messages.isEmpty()) << testSeam().messageTexts().join('\n').toStdString();
@@ -55,7 +55,7 @@ TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
 
 TEST_F(ScenarioFiles, SavingWritesWhatTheControlsShow)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "3.7");
     const QString file = path("Weide1.MVZ");
     ASSERT_TRUE(w->SaveScenario(file));
@@ -77,7 +77,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeCalculatedShowsItsMessageOnceAndNoOldResu
     const std::string bytes = WriteScenario(items);
     write(path("failing.mvz"), QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     testSeam().clear();
     EXPECT_FALSE(w->OpenScenario(path("failing.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Date first grazing day: Invalid argument to date encode"}));
@@ -94,7 +94,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
 
     testSeam().clear();
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "4.4");
     EXPECT_FALSE(w->OpenScenario(path("missing.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot open file " + path("missing.mvz")}));

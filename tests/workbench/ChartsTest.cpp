@@ -19,7 +19,7 @@ protected:
     {
         WorkbenchTest::SetUp();
         show();
-        pickSheet(6);
+        pickSheet(TSheet::Graphs);
     }
     QChart* chart() const { return control<QChartView>("Grafiek")->chart(); }
     QComboBox* graphs() const { return list("CbxGrafiek"); }
@@ -122,9 +122,9 @@ TEST_F(Charts, IntakeHasItsOwnStepAndTypingNoGraphEmptiesIt)
 // A concentrate intake no cow eats once made an axis of millions of ticks that never drew.
 TEST_F(Charts, AHugeValueDrawsAtOnceOnRoundTicks)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     pasteInCell(grid("GrdKrachtvoer"), 1, 6, "1e12");
-    pickSheet(6);
+    pickSheet(TSheet::Graphs);
     graphs()->setCurrentIndex(6);
     EXPECT_GT(vertical()->max(), 1e5);
     EXPECT_LE((vertical()->max() - vertical()->min()) / vertical()->tickInterval(), 21);

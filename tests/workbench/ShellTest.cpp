@@ -160,7 +160,7 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     EXPECT_EQ(open.defaultSuffix, "mvz");
     EXPECT_TRUE(open.filter.startsWith("exc-bestand (*.mvz)"));
     EXPECT_EQ(ShownCaption(*w), "Morvane - weide1.mvz");
-    EXPECT_EQ(sheets()->currentIndex(), 4);
+    EXPECT_EQ(shownSheet(), TSheet::Output);
     EXPECT_FALSE(doc().Modified());
 
     openByMenu(path("weide2.mvz"));
@@ -178,7 +178,7 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     w->MitNieuwClick();
     EXPECT_TRUE(testSeam().messages.isEmpty());
     EXPECT_EQ(ShownCaption(*w), "Morvane");
-    EXPECT_EQ(sheets()->currentIndex(), 0);
+    EXPECT_EQ(shownSheet(), TSheet::Herd);
     EXPECT_TRUE(w->FileName().isEmpty());
     w->MitOpslaanClick();
     EXPECT_EQ(testSeam().fileRequests.size(), 1);
@@ -286,8 +286,8 @@ TEST_F(Shell, TheStatusBarShowsHintsAndEnterMovesOn)
 {
     auto* statusBar = control<QLabel>("PnlStatusBar");
     EXPECT_EQ(statusBar->height(), 0);  // hidden after start-up, until a sheet is picked
-    pickSheet(1);
-    pickSheet(0);
+    pickSheet(TSheet::Feeding);
+    pickSheet(TSheet::Herd);
     QStatusTipEvent tip(spin("SpenKoe")->statusTip());
     QApplication::sendEvent(spin("SpenKoe"), &tip);
     EXPECT_EQ(statusBar->text(), "Minimum: 1.0  -  Maximum: 300.0");

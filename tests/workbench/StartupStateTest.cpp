@@ -20,7 +20,7 @@ TEST_F(StartupState, TheControlsShowTheStartUpScenario)
     EXPECT_EQ(list("CbxAlt1")->currentText(), "Intake DM maize silage");
     EXPECT_EQ(spin("SpeAlt2")->text(), "0.0");
     EXPECT_TRUE(spin("SpeVorigDagen")->isHidden());
-    EXPECT_EQ(sheets()->currentIndex(), 0);
+    EXPECT_EQ(shownSheet(), TSheet::Herd);
     EXPECT_TRUE(control<QLabel>("PnlStatusBar")->isHidden());
     EXPECT_EQ(ShownCaption(*w), "Morvane");
     EXPECT_TRUE(testSeam().messages.isEmpty()) << testSeam().messageTexts().join('\n').toStdString();
@@ -29,7 +29,7 @@ TEST_F(StartupState, TheControlsShowTheStartUpScenario)
 TEST_F(StartupState, ResultTablesCarryTheirFixedTextsAndTheFirstResults)
 {
     show();
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
     EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string>{});
     TStringGrid* sum = grid("GrdUitvoerSam");
@@ -67,7 +67,7 @@ TEST_F(StartupState, TheSheetsUseTheWindowsFontAndTheDesignWidths)
 TEST_F(StartupState, TheAlternativeFieldsShowTheirLargestValues)
 {
     show();
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     for (const char* name : {"SpeAlt1", "SpeAlt2"}) {
         TSpinEdit* field = spin(name);
         const QLineEdit* text = field->findChild<QLineEdit*>();

@@ -90,7 +90,7 @@ TEST_F(Printing, TheReportPrintsTheResultsOfTheInputsShown)
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     show();
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInto(spin("SpenKoe"), "80");
     printToFile(path("eighty.pdf"));
     w->MitAfdrukkenClick();

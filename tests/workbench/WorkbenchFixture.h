@@ -66,11 +66,12 @@ protected:
     const TScenario& doc() const { return w->Scenario(); }
 
     // The user clicks a sheet's tab.
-    void pickSheet(int index)
+    void pickSheet(TSheet sheet)
     {
         QTabBar* bar = sheets()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(static_cast<int>(sheet)).center());
     }
+    TSheet shownSheet() const { return static_cast<TSheet>(sheets()->currentIndex()); }
 
     // Selects a field's text and types over it.
     static void typeInto(QWidget* field, const QString& text)

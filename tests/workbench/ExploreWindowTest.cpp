@@ -173,7 +173,7 @@ TEST_F(ExploreWindow, GoalSeekingFindsAValueThatCanBeUsedAsAlternativeOne)
     auto* use = part<QPushButton>("BtnUseAsAlt1");
     ASSERT_TRUE(use->isEnabled());
     use->click();
-    EXPECT_EQ(sheets()->currentIndex(), 4);
+    EXPECT_EQ(shownSheet(), TSheet::Output);
     EXPECT_EQ(list("CbxAlt1")->currentText(), "Paddock size");
     EXPECT_EQ(spin("SpeAlt1")->text().toStdString(), seek.Found->LeverText);
     for (int row = 1; row < SummaryRows; ++row)
@@ -213,7 +213,7 @@ TEST_F(ExploreWindow, ACommaIsADecimalPointInTheRangeAndTheTarget)
 TEST_F(ExploreWindow, APointThatRaisesAnErrorShowsItsMessageAndIsLeftOutOfTheCurve)
 {
     // A maize silage whose energy value was typed with a minus: from 3.5 kg the calculation fails.
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     pasteInCell(grid("GrdVoeders"), 3, 3, "-300");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(doc().Grid(GrdVoeders).Cell(3, 3), "-300");
@@ -278,7 +278,7 @@ TEST_F(ExploreWindow, ExportWritesTheTableOrSaysItCannot)
 TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInputsShown)
 {
     // Edited on an input sheet: not calculated until a result sheet or the export asks.
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInto(spin("SpenKoe"), "80");
     ASSERT_FALSE(doc().ResultsCurrent());
     QAction* exportTables = control<QAction>("MitExportTables");

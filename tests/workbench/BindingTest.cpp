@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Binding, TypingInAFieldRunsItsRuleAndShowsWhatItDerived)
 {
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInto(spin("SpePercPar1"), "100");
     EXPECT_EQ(spin("SpePercPar2")->text(), "0");
     EXPECT_EQ(spin("SpePercPar3")->text(), "0");
@@ -37,18 +37,18 @@ TEST_F(Binding, TypingInAFieldRunsItsRuleAndShowsWhatItDerived)
 
 TEST_F(Binding, TypingInACellRunsItsRuleWhileTyping)
 {
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInCell(grid("GrdProductie"), 1, 2, "35");
     EXPECT_EQ(column(grid("GrdProductie"), 1, 1, 5), QStringList({"21", "35", "18", "20", "6"}));
     EXPECT_TRUE(grid("GrdProductie")->isEditingCell());
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     typeInCell(grid("GrdVoeders"), 1, 3, "3");
     EXPECT_EQ(spin("SpeUrenWeidegang")->text(), "16");  // 20 - 3.84, shown on the Grassland sheet
 }
 
 TEST_F(Binding, ANonNumberInAnAnalysisShowsOneBoxAndTheCellIsCorrected)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     typeInCell(grid("GrdVoeders"), 3, 3, "12a");
     ASSERT_EQ(testSeam().messages.size(), 1);
     EXPECT_EQ(testSeam().messages[0].kind, Dialogs::Kind::Plain);
@@ -61,7 +61,7 @@ TEST_F(Binding, ANonNumberInAnAnalysisShowsOneBoxAndTheCellIsCorrected)
 // was, the cursor before the place of the letter.
 TEST_F(Binding, ALetterTypedInsideANumberIsTakenBack)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     TStringGrid* feeds = grid("GrdVoeders");
     typeInCell(feeds, 2, 3, "");  // selects the maize silage's DM, 337
     QTest::keyClick(feeds, Qt::Key_F2);
@@ -79,7 +79,7 @@ TEST_F(Binding, ALetterTypedInsideANumberIsTakenBack)
 // was.
 TEST_F(Binding, ACellTakesNoKeyWhileItsBoxIsOpen)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     TStringGrid* feeds = grid("GrdVoeders");
     typeInCell(feeds, 3, 3, "9");
     testSeam().whileMessageShown = [] { QTest::keyClicks(QApplication::focusWidget(), "12"); };
@@ -91,7 +91,7 @@ TEST_F(Binding, ACellTakesNoKeyWhileItsBoxIsOpen)
 
 TEST_F(Binding, APastedTextIsTakenOrRefusedWhole)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     TStringGrid* concentrate = grid("GrdKrachtvoer");
     typeInCell(concentrate, 1, 2, "7");
     pasteInCell(concentrate, 1, 2, QStringLiteral("12\t34\n56"));
@@ -104,7 +104,7 @@ TEST_F(Binding, APastedTextIsTakenOrRefusedWhole)
 
 TEST_F(Binding, DeleteClearsASelectedCellAndEscapeGivesBackWhatWasTyped)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     TStringGrid* feeds = grid("GrdVoeders");
     typeInCell(feeds, 1, 3, "2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -121,7 +121,7 @@ TEST_F(Binding, DeleteClearsASelectedCellAndEscapeGivesBackWhatWasTyped)
 
 TEST_F(Binding, DerivedCellsCannotBeEditedAndCellsHintTheirLimits)
 {
-    pickSheet(1);
+    pickSheet(TSheet::Feeding);
     typeInCell(grid("GrdVoeders"), 1, 2, "9");
     EXPECT_EQ(grid("GrdVoeders")->cell(1, 2), "4.20");
     EXPECT_FALSE(grid("GrdVoeders")->isEditingCell());
@@ -134,7 +134,7 @@ TEST_F(Binding, DerivedCellsCannotBeEditedAndCellsHintTheirLimits)
 
 TEST_F(Binding, AChoiceInAListRunsItsRuleAndFieldsShowOrHide)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     choose(list("CbxSysteem"), 1);
     EXPECT_EQ(list("CbxZode")->itemText(0), "Normal");
     EXPECT_EQ(list("CbxZode")->currentText(), "Dense");
@@ -151,7 +151,7 @@ TEST_F(Binding, AChoiceInAListRunsItsRuleAndFieldsShowOrHide)
 
 TEST_F(Binding, LeavingTheFirstGrazingDaySetsTheAllowanceAndEnterMovesOn)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     auto* day = control<TnxDayEdit>("Cbxdatum");
     typeInto(day, "106");
     QTest::keyClick(day, Qt::Key_Tab);
@@ -167,13 +167,13 @@ TEST_F(Binding, LeavingTheFirstGrazingDaySetsTheAllowanceAndEnterMovesOn)
 // shows the value it counts as, also when the user turns to a result sheet from it.
 TEST_F(Binding, AFieldLeftWithoutANumberShowsTheValueUsed)
 {
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInto(spin("SpenKoe"), "");
     QTest::keyClick(spin("SpenKoe"), Qt::Key_Backspace);
     QTest::keyClick(spin("SpenKoe"), Qt::Key_Tab);
     EXPECT_EQ(spin("SpenKoe")->text(), "1");
     typeInto(spin("SpeGewicht"), "-");
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     EXPECT_EQ(spin("SpeGewicht")->text(), "400");
     EXPECT_EQ(doc().CurrentCalculation()->Input.Weight, 400);
     EXPECT_EQ(doc().CurrentCalculation()->Input.Cows, 1);
@@ -182,14 +182,14 @@ TEST_F(Binding, AFieldLeftWithoutANumberShowsTheValueUsed)
 // A comma is the decimal point wherever a number is typed; a whole number takes none.
 TEST_F(Binding, ACommaIsTheDecimalPointAndWholeNumbersTakeNone)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "2,5");
     EXPECT_EQ(spin("SpePerceelOpp")->text(), "2.5");
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInto(spin("SpenKoe"), "5.5");
     EXPECT_EQ(spin("SpenKoe")->text(), "55");
     EXPECT_EQ(spin("SpenKoe")->toolTip(), "Minimum: 1.0  -  Maximum: 300.0");
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     choose(list("CbxAlt1"), 4);
     typeInto(spin("SpeAlt1"), "2,5");
     EXPECT_EQ(spin("SpeAlt1")->text(), "2.5");
@@ -201,7 +201,7 @@ TEST_F(Binding, ACommaIsTheDecimalPointAndWholeNumbersTakeNone)
 
 TEST_F(Binding, PassingThroughTheFirstGrazingDayKeepsATypedAllowance)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     typeInto(spin("SpeGrasaanbod"), "2500");
     auto* day = control<TnxDayEdit>("Cbxdatum");
     day->setFocus(Qt::TabFocusReason);
@@ -212,22 +212,22 @@ TEST_F(Binding, PassingThroughTheFirstGrazingDayKeepsATypedAllowance)
 // A day that does not exist keeps the user on it: one box, the sheet stays, the focus too.
 TEST_F(Binding, ARefusedFirstGrazingDayKeepsTheSheet)
 {
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     auto* day = control<TnxDayEdit>("Cbxdatum");
     typeInto(day, "3102");
-    pickSheet(4);
+    pickSheet(TSheet::Output);
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Ongeldige dag ingegeven"}));
-    EXPECT_EQ(sheets()->currentIndex(), 2);
+    EXPECT_EQ(shownSheet(), TSheet::Grassland);
     EXPECT_EQ(QApplication::focusWidget(), day);
 }
 
 TEST_F(Binding, StandardButtonsFillTheirSheet)
 {
-    pickSheet(0);
+    pickSheet(TSheet::Herd);
     typeInto(spin("SpenKoe"), "80");
     control<QPushButton>("BtnVeestapel")->click();
     EXPECT_EQ(spin("SpenKoe")->text(), "50");
-    pickSheet(2);
+    pickSheet(TSheet::Grassland);
     choose(list("CbxSysteem"), 1);
     control<QPushButton>("BtnGrasland")->click();
     EXPECT_EQ(list("CbxZode")->currentText(), "Normal");
