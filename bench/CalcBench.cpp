@@ -4,10 +4,10 @@
 // The resident memory after the batch shows it does not grow with the number of files.
 
 #include "app/CalcCommand.h"
-#include "model/FarmModel.h"
-#include "support/GoldenData.h"
-#include "scenario/Scenario.h"
 #include "files/ScenarioCodec.h"
+#include "model/FarmModel.h"
+#include "scenario/Scenario.h"
+#include "support/GoldenData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,8 +72,8 @@ void BM_SimulateFiles(benchmark::State& state)
             farm.Simulate(input, result);
             benchmark::DoNotOptimize(result);
         }
-    state.counters["per_file"] = benchmark::Counter(static_cast<double>(count),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_file"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SimulateFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -81,18 +81,18 @@ BENCHMARK(BM_SimulateFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_CalcFiles(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const std::vector<std::string> files(scenarioFiles(count).begin(), scenarioFiles(count).begin() + static_cast<long>(count));
+    const std::vector<std::string> files(scenarioFiles(count).begin(),
+                                         scenarioFiles(count).begin() + static_cast<long>(count));
     std::FILE* nowhere = std::fopen("/dev/null", "w");
     for (auto _ : state)
         benchmark::DoNotOptimize(RunCalc(files, nowhere, nowhere));
     std::fclose(nowhere);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
     // Seconds per file.
-    state.counters["per_file"] = benchmark::Counter(static_cast<double>(count),
-                                                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_file"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["resident_kb"] = static_cast<double>(residentKilobytes());
 }
 BENCHMARK(BM_CalcFiles)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
+}  // namespace

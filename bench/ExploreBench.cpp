@@ -5,9 +5,9 @@
 
 #include "model/FarmModel.h"
 #include "scenario/GoalSeek.h"
-#include "support/GoldenData.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
+#include "support/GoldenData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +59,6 @@ void BM_SeekGoal(benchmark::State& state)
 }
 BENCHMARK(BM_SeekGoal)->Args({1, 4})->Args({3, 4})->UseRealTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -2,8 +2,8 @@
 // model cannot avoid (the per-class curves once per situation, the relative intake and the
 // energy response once per simulated half day).
 
-#include "model/FarmModel.h"
 #include "model/Curves.h"
+#include "model/FarmModel.h"
 #include "support/GoldenData.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +62,6 @@ void BM_SimulateFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SimulateFloor);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

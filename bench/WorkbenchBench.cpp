@@ -2,11 +2,11 @@
 // mode of --calc) and creating all windows of the program.
 
 #include "support/GoldenData.h"
+#include "support/ScriptedSeam.h"
+#include "workbench/MainWindow.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
-#include "workbench/MainWindow.h"
 #include "workbench/windows/StartWindow.h"
-#include "support/ScriptedSeam.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -55,7 +55,7 @@ void BM_CreateAllWindows(benchmark::State& state)
 }
 BENCHMARK(BM_CreateAllWindows)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

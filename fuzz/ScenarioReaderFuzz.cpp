@@ -13,8 +13,7 @@
 
 namespace {
 
-class NullSink : public ScenarioSink {
-};
+class NullSink : public ScenarioSink { };
 
 // A file that reads must write and read back to the same values. The writer always uses a
 // version without the two old integers.
@@ -56,7 +55,7 @@ void OpenInTheDocument(std::string_view bytes)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

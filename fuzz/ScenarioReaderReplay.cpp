@@ -38,7 +38,7 @@ int main(int argc, char** argv)
             std::cerr << "cannot read " << file << "\n";
             return 2;
         }
-        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<char> bytes {std::istreambuf_iterator<char>(in), {}};
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::cout << "replayed " << files.size() << " files\n";

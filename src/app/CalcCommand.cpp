@@ -1,10 +1,10 @@
 #include "app/CalcCommand.h"
 
 #include "app/CommandScenario.h"
-#include "scenario/CsvTables.h"
 #include "app/ResultJson.h"
-#include "scenario/Scenario.h"
 #include "files/ScenarioErrors.h"
+#include "scenario/CsvTables.h"
+#include "scenario/Scenario.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,13 +16,14 @@ void routeMessages(TScenario& scenario, std::FILE* messages)
     scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
 }
 
-} // namespace
+}  // namespace
 
 int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)
 {
     if (std::find(files.begin(), files.end(), "--csv") != files.end()) {
         std::vector<std::string> rest;
-        std::copy_if(files.begin(), files.end(), std::back_inserter(rest), [](const std::string& a) { return a != "--csv"; });
+        std::copy_if(files.begin(), files.end(), std::back_inserter(rest),
+                     [](const std::string& a) { return a != "--csv"; });
         return RunCalcCsv(rest, out, messages);
     }
     if (files.empty()) {

@@ -19,7 +19,8 @@ int report(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::optional<QTemporaryDir> runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.emplace().isValid()) {
-        QFile::setPermissions(runtimeDir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(runtimeDir->path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     }
     QGuiApplication app(argc, argv);
@@ -27,7 +28,7 @@ int report(int argc, char** argv)
     return RunReport(QGuiApplication::arguments().mid(2));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -2,9 +2,9 @@
 
 #include "app/CalcCommand.h"
 #include "app/CommandScenario.h"
+#include "model/Helpers.h"
 #include "scenario/CsvTables.h"
 #include "scenario/GoalSeek.h"
-#include "model/Helpers.h"
 #include "scenario/LeverSweep.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ int usage(const char* synopsis, bool rows, std::FILE* messages)
     return ExitUsage;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<int> KindArgument(const std::string& text)
 {
@@ -87,7 +87,8 @@ int RunSweep(const std::vector<std::string>& arguments, std::FILE* out, std::FIL
         TLeverSweep lever(loaded.Scenario, *kind);
         const std::vector<TLeverPoint> sweep = lever.Sweep(*from, *to, *points);
         PrintTo(out, SweepCsv(*kind, sweep));
-        const bool failed = std::any_of(sweep.begin(), sweep.end(), [](const TLeverPoint& p) { return p.Error.has_value(); });
+        const bool failed =
+            std::any_of(sweep.begin(), sweep.end(), [](const TLeverPoint& p) { return p.Error.has_value(); });
         return FinishedCommand(failed ? ExitSimulationError : ExitOk, out, messages);
     } catch (const std::exception& error) {
         PrintTo(messages, std::string(error.what()) + "\n");

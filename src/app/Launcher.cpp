@@ -9,7 +9,7 @@ bool isExecutable(const std::string& path)
     return ::access(path.c_str(), X_OK) == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::string DesktopProgramBeside(const std::string& command)
 {

@@ -28,7 +28,8 @@ int main(int argc, char** argv)
     const std::string command = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string(argv[0]);
     const std::string desktop = DesktopProgramBeside(command);
     if (desktop.empty()) {
-        std::fprintf(stderr, "morvane: the desktop program morvane-desktop is not installed beside %s\n", command.c_str());
+        std::fprintf(stderr, "morvane: the desktop program morvane-desktop is not installed beside %s\n",
+                     command.c_str());
         return 127;
     }
     // The settings file lies beside the command the user runs, not beside the program it becomes.

@@ -1,12 +1,12 @@
 #include "app/ReportCommand.h"
 
 #include "app/CalcCommand.h"
-#include "ui/DialogSeam.h"
+#include "files/ScenarioErrors.h"
 #include "report/PrintComponent.h"
 #include "report/ReportData.h"
 #include "report/ReportLayout.h"
 #include "scenario/Scenario.h"
-#include "files/ScenarioErrors.h"
+#include "ui/DialogSeam.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +32,12 @@ bool mayReplace(const QString& path)
     return info.isFile() && file.open(QIODevice::ReadOnly) && file.read(4) == "%PDF";
 }
 
-} // namespace
+}  // namespace
 
 int RunReport(const QStringList& arguments)
 {
-    if (arguments.isEmpty() || arguments.size() > 2 || !arguments.last().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (arguments.isEmpty() || arguments.size() > 2
+        || !arguments.last().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         return usage();
     Dialogs::ConsoleSeam console;
     Dialogs::setSeam(&console);

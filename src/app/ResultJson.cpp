@@ -8,7 +8,7 @@ namespace {
 
 // Bytes that must be escaped inside a JSON string.
 constexpr std::array<bool, 256> needsEscape = [] {
-    std::array<bool, 256> table{};
+    std::array<bool, 256> table {};
     for (int c = 0; c < 0x20; ++c)
         table[static_cast<std::size_t>(c)] = true;
     table['"'] = true;
@@ -95,19 +95,18 @@ struct TJsonWriter {
     }
 };
 
-template <typename Visit>
-std::string written(Visit visit)
+template <typename Visit> std::string written(Visit visit)
 {
     TSizeBound bound;
     visit(bound);
     std::string out(bound.bytes, '\0');
-    TJsonWriter writer{out.data()};
+    TJsonWriter writer {out.data()};
     visit(writer);
     out.resize(static_cast<std::size_t>(writer.at - out.data()));
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string JsonString(const std::string& text)
 {

@@ -1,13 +1,13 @@
 #include "app/Startup.h"
 
+#include "info/InfoBox.h"
+#include "model/Records.h"
+#include "resources/Pictures.h"
 #include "ui/DialogSeam.h"
+#include "workbench/MainWindow.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
-#include "model/Records.h"
-#include "workbench/MainWindow.h"
 #include "workbench/windows/StartWindow.h"
-#include "resources/Pictures.h"
-#include "info/InfoBox.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -48,7 +48,7 @@ TDesktop::TDesktop(const QByteArray& scenarioFile)
     });
     QObject::connect(FrmOpstart.get(), &TFrmOpstart::closedWithoutStart, qApp, &QApplication::quit);
 
-    struct stat status {};
+    struct stat status { };
     if (!scenarioFile.isEmpty() && ::stat(scenarioFile.constData(), &status) == 0 && S_ISREG(status.st_mode))
         main->OpenScenarioFile(scenarioFile);
 }

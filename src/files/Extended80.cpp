@@ -24,7 +24,7 @@ unsigned ExponentOf(const std::uint8_t in[ExtendedSize])
     return (unsigned(in[9] & 0x7f) << 8) | in[8];
 }
 
-} // namespace
+}  // namespace
 
 void DoubleToExtended(double value, std::uint8_t out[ExtendedSize])
 {
@@ -88,7 +88,7 @@ double ExtendedToDouble(const std::uint8_t in[ExtendedSize])
 
     std::uint64_t kept = 0;
     if (drop == 64) {
-        kept = mantissa > IntegerBit ? 1 : 0; // exactly half of the smallest denormal goes to the even 0
+        kept = mantissa > IntegerBit ? 1 : 0;  // exactly half of the smallest denormal goes to the even 0
     } else if (drop < 64) {
         kept = mantissa >> drop;
         const std::uint64_t rest = mantissa & ((std::uint64_t(1) << drop) - 1);

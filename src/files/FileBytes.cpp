@@ -12,7 +12,7 @@ namespace {
 
 class TDescriptor {
 public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
+    explicit TDescriptor(int fd) : fd_(fd) { }
     ~TDescriptor()
     {
         if (fd_ >= 0)
@@ -26,14 +26,14 @@ private:
     int fd_;
 };
 
-} // namespace
+}  // namespace
 
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes)
 {
     const auto cannotOpen = [&] { return Exception("Cannot open file " + path); };
     // O_NONBLOCK: opening a fifo without a writer returns at once instead of waiting.
     const TDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status {};
+    struct stat status { };
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw cannotOpen();
     // Sized to the file as it is now; a file that grows meanwhile is read on, up to the limit.

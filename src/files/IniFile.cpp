@@ -1,7 +1,7 @@
 #include "files/IniFile.h"
 
-#include "model/Errors.h"
 #include "files/SafeFile.h"
+#include "model/Errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +92,7 @@ std::optional<Entry> entryOf(const QByteArray& line)
     const QByteArray key = line.left(equals).trimmed();
     if (key.isEmpty() || isComment(key) || sectionOf(key))
         return std::nullopt;
-    return Entry{decode(key), key, line.mid(equals + 1).trimmed()};
+    return Entry {decode(key), key, line.mid(equals + 1).trimmed()};
 }
 
 bool sameName(const QString& a, const QString& b)
@@ -128,10 +128,10 @@ bool hasLineBreak(const QString& text)
 bool representable(const QString& section, const QString& key, const QByteArray& value)
 {
     const QString trimmedKey = key.trimmed();
-    return !hasLineBreak(section) && !section.contains(QLatin1Char(']'))
-        && !trimmedKey.isEmpty() && !hasLineBreak(key) && !key.contains(QLatin1Char('='))
-        && !trimmedKey.startsWith(QLatin1Char(';')) && !trimmedKey.startsWith(QLatin1Char('#'))
-        && !trimmedKey.startsWith(QLatin1Char('[')) && !value.contains('\n') && !value.contains('\r');
+    return !hasLineBreak(section) && !section.contains(QLatin1Char(']')) && !trimmedKey.isEmpty() && !hasLineBreak(key)
+           && !key.contains(QLatin1Char('=')) && !trimmedKey.startsWith(QLatin1Char(';'))
+           && !trimmedKey.startsWith(QLatin1Char('#')) && !trimmedKey.startsWith(QLatin1Char('['))
+           && !value.contains('\n') && !value.contains('\r');
 }
 
 // Sets the key's value; false when it had that value already.
@@ -179,14 +179,15 @@ bool save(const QString& fileName, const Content& content)
     for (const QByteArray& line : content.lines)
         bytes += line + content.lineEnd;
     try {
-        WriteFileSafely(QFile::encodeName(fileName).toStdString(), std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        WriteFileSafely(QFile::encodeName(fileName).toStdString(),
+                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
     } catch (const Exception&) {
         return false;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray TIniSection::ReadBytes(const QString& key, const QByteArray& defaultValue) const
 {
@@ -211,14 +212,12 @@ bool TIniSection::ReadBool(const QString& key, bool defaultValue) const
     return ReadInteger(key, defaultValue ? 1 : 0) != 0;
 }
 
-TIniFile::TIniFile(QString fileName)
-    : fileName(std::move(fileName))
+TIniFile::TIniFile(QString fileName) : fileName(std::move(fileName))
 {
 }
 
 TIniFile::TIniFile(QString fileName, QString initialFile)
-    : fileName(std::move(fileName))
-    , initialFile(std::move(initialFile))
+    : fileName(std::move(fileName)), initialFile(std::move(initialFile))
 {
 }
 

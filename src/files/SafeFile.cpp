@@ -30,7 +30,7 @@ std::string nameOf(const std::string& path)
 // The file a link points to, so that saving through a link keeps the link.
 std::string resolvedTarget(const std::string& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
         return path;
     char resolved[PATH_MAX];
@@ -98,7 +98,7 @@ void removeStrays(const std::string& path, const std::string& keep)
     ::closedir(dir);
 }
 
-} // namespace
+}  // namespace
 
 TSafeFile::TSafeFile(const std::string& path) : path_(path)
 {
@@ -149,7 +149,7 @@ void TSafeFile::Commit(const std::function<bool(const std::string& written)>& ac
         fail();
 
     const std::string target = resolvedTarget(path_);
-    struct stat old {};
+    struct stat old { };
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
     if (::chmod(temporary_.c_str(), mode) != 0 || ::rename(temporary_.c_str(), target.c_str()) != 0)
         fail();

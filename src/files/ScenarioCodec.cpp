@@ -19,7 +19,7 @@ struct WrittenItem {
 };
 
 // Every written item in file order; the one table behind reading, writing and the kinds.
-const std::array<WrittenItem, 38> WrittenItems{{
+const std::array<WrittenItem, 38> WrittenItems {{
     {ItemVersion, &ScenarioFile::version},
     {ItemCows, &ScenarioFile::cows},
     {ItemMilkLevel, &ScenarioFile::milkLevel},
@@ -72,23 +72,14 @@ const WrittenItem* FindWrittenItem(int item)
 void ReadItem(ScenarioReader& reader, int item, ScenarioSink& sink)
 {
     switch (ScenarioItemKind(item)) {
-    case ScenarioKind::Real:
-        sink.real(item, reader.readReal());
-        break;
-    case ScenarioKind::Integer:
-        sink.integer(item, reader.readInteger());
-        break;
-    case ScenarioKind::Text:
-        sink.text(item, reader.readText());
-        break;
-    case ScenarioKind::Grid:
-        sink.grid(item, reader.readGrid());
-        break;
+    case ScenarioKind::Real: sink.real(item, reader.readReal()); break;
+    case ScenarioKind::Integer: sink.integer(item, reader.readInteger()); break;
+    case ScenarioKind::Text: sink.text(item, reader.readText()); break;
+    case ScenarioKind::Grid: sink.grid(item, reader.readGrid()); break;
     }
 }
 
-template<typename MemberPointer, typename Value>
-void Store(ScenarioFile& file, int item, const Value& value)
+template <typename MemberPointer, typename Value> void Store(ScenarioFile& file, int item, const Value& value)
 {
     if (const WrittenItem* written = FindWrittenItem(item)) {
         if (const auto* member = std::get_if<MemberPointer>(&written->member))
@@ -96,7 +87,7 @@ void Store(ScenarioFile& file, int item, const Value& value)
     }
 }
 
-} // namespace
+}  // namespace
 
 ScenarioKind ScenarioItemKind(int item)
 {
@@ -108,10 +99,18 @@ ScenarioKind ScenarioItemKind(int item)
     return ScenarioKind(written->member.index());
 }
 
-void ScenarioSink::real(int, double) {}
-void ScenarioSink::integer(int, std::int64_t) {}
-void ScenarioSink::text(int, const std::string&) {}
-void ScenarioSink::grid(int, const ScenarioGrid&) {}
+void ScenarioSink::real(int, double)
+{
+}
+void ScenarioSink::integer(int, std::int64_t)
+{
+}
+void ScenarioSink::text(int, const std::string&)
+{
+}
+void ScenarioSink::grid(int, const ScenarioGrid&)
+{
+}
 
 void ReadScenario(std::string_view bytes, ScenarioSink& sink)
 {

@@ -12,13 +12,13 @@ public:
 // The data ended before an item was complete.
 class EStreamReadError : public EScenarioError {
 public:
-    EStreamReadError() : EScenarioError("Stream read error") {}
+    EStreamReadError() : EScenarioError("Stream read error") { }
 };
 
 // A value carries a tag its field does not accept, or a value no field can hold.
 class EInvalidPropertyValue : public EScenarioError {
 public:
-    EInvalidPropertyValue() : EScenarioError("Invalid property value") {}
+    EInvalidPropertyValue() : EScenarioError("Invalid property value") { }
 };
 
 // A scenario file that cannot be opened or read, its name in the message.

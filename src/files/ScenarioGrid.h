@@ -8,7 +8,7 @@
 class ScenarioGrid {
 public:
     static constexpr int Size = 10;
-    static constexpr int TextLength = 20; // longer texts are cut to this on write
+    static constexpr int TextLength = 20;  // longer texts are cut to this on write
     static constexpr int ElementSize = 1 + TextLength;
     static constexpr int BlockSize = Size * Size * ElementSize;
 

@@ -13,7 +13,7 @@ std::size_t ElementOffset(int col, int row)
     return std::size_t((col - 1) * ScenarioGrid::Size + (row - 1)) * ScenarioGrid::ElementSize;
 }
 
-} // namespace
+}  // namespace
 
 const std::uint8_t* ScenarioReader::take(std::size_t count)
 {
@@ -41,14 +41,10 @@ std::uint64_t ScenarioReader::readUnsigned(int byteCount)
 std::int64_t ScenarioReader::readIntegerPayload(std::uint8_t tag)
 {
     switch (tag) {
-    case TagInt8:
-        return std::int8_t(readUnsigned(1));
-    case TagInt16:
-        return std::int16_t(readUnsigned(2));
-    case TagInt32:
-        return std::int32_t(readUnsigned(4));
-    default:
-        throw EInvalidPropertyValue();
+    case TagInt8: return std::int8_t(readUnsigned(1));
+    case TagInt16: return std::int16_t(readUnsigned(2));
+    case TagInt32: return std::int32_t(readUnsigned(4));
+    default: throw EInvalidPropertyValue();
     }
 }
 
@@ -77,14 +73,9 @@ std::string ScenarioReader::readText()
 {
     std::size_t length = 0;
     switch (readTag()) {
-    case TagString:
-        length = readUnsigned(1);
-        break;
-    case TagLongString:
-        length = readUnsigned(4);
-        break;
-    default:
-        throw EInvalidPropertyValue();
+    case TagString: length = readUnsigned(1); break;
+    case TagLongString: length = readUnsigned(4); break;
+    default: throw EInvalidPropertyValue();
     }
     // take() checks the length against the data before anything is allocated.
     const std::uint8_t* data = take(length);

@@ -23,7 +23,7 @@ enum ScenarioTag : std::uint8_t {
 // not complete throws EStreamReadError; a tag the field does not accept throws EInvalidPropertyValue.
 class ScenarioReader {
 public:
-    explicit ScenarioReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit ScenarioReader(std::string_view bytes) : bytes_(bytes) { }
 
     // Tag 5, or an integer tag 2, 3 or 4. Only finite values within the double range.
     double readReal();

@@ -21,15 +21,17 @@ bool mayWrite(const QFileInfo& info)
     return info.isWritable() && (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
 }
 
-} // namespace
+}  // namespace
 
 TIniFile SettingsFileFor(const QString& programPath, const QString& fallbackFile)
 {
     const QFileInfo program(programPath);
-    const QString besideProgram = QDir(program.absolutePath()).filePath(program.completeBaseName() + QStringLiteral(".ini"));
+    const QString besideProgram =
+        QDir(program.absolutePath()).filePath(program.completeBaseName() + QStringLiteral(".ini"));
     const QFileInfo settings(besideProgram);
     // A write puts a new file in the folder of the file (of the one a link names).
-    const QFileInfo folder(settings.exists() ? QFileInfo(settings.canonicalFilePath()).absolutePath() : program.absolutePath());
+    const QFileInfo folder(settings.exists() ? QFileInfo(settings.canonicalFilePath()).absolutePath()
+                                             : program.absolutePath());
     const bool writable = mayWrite(folder) && (!settings.exists() || (settings.isFile() && mayWrite(settings)));
     if (writable)
         return TIniFile(besideProgram);

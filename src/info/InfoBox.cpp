@@ -1,8 +1,8 @@
 #include "info/InfoBox.h"
 
-#include "ui/DialogSeam.h"
-#include "info/VersionCheck.h"
 #include "info/InfoWindow.h"
+#include "info/VersionCheck.h"
+#include "ui/DialogSeam.h"
 
 #include <QScopeGuard>
 #include <QWidget>
@@ -28,9 +28,11 @@ std::optional<QString> OpenWebAddress(const QString& address)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
-TNxInfoBox::TNxInfoBox(QObject* parent) : QObject(parent) {}
+TNxInfoBox::TNxInfoBox(QObject* parent) : QObject(parent)
+{
+}
 
 QWidget* TNxInfoBox::ParentWidget() const
 {
@@ -99,8 +101,9 @@ void TNxInfoBox::CheckVersion(bool Verbose)
         return;
     }
 
-    const QString text = QStringLiteral("A newer version of the program is available:\n") + latest.Name
-        + QStringLiteral(" version ") + latest.Version + QStringLiteral(" - ") + latest.Date
+    const QString text =
+        QStringLiteral("A newer version of the program is available:\n") + latest.Name + QStringLiteral(" version ")
+        + latest.Version + QStringLiteral(" - ") + latest.Date
         + QStringLiteral("\n\nAt present you are using version:\n") + CurrentVersionText()
         + QStringLiteral("\n\nThe most recent version can be downloaded from the website:    \n") + DownloadAdres
         + QStringLiteral("\n\nDownload the most recent version to your PC now ?\n(highly recommended)");
@@ -128,7 +131,7 @@ std::optional<int> EngineMinorVersion(int major, const QDate& buildDate)
         QDate built;
         int minor;
     };
-    static const std::array<Release, 10> releases{{
+    static const std::array<Release, 10> releases {{
         {3, QDate(1995, 12, 1), 0},
         {3, QDate(1996, 2, 4), 10},
         {3, QDate(1996, 6, 1), 11},

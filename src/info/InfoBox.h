@@ -40,14 +40,14 @@ public:
     QString Datum;   // set by the main window
     QString Programmeur = QStringLiteral(MORVANE_DEVELOPER);
     QString Helpdesk = QStringLiteral(MORVANE_HELPDESK);
-    QString WebAdres = QStringLiteral(MORVANE_WEB_ADDRESS);          // without scheme
-    QString VersieAdres = QStringLiteral(MORVANE_VERSION_ADDRESS);   // host and folder, without scheme
+    QString WebAdres = QStringLiteral(MORVANE_WEB_ADDRESS);         // without scheme
+    QString VersieAdres = QStringLiteral(MORVANE_VERSION_ADDRESS);  // host and folder, without scheme
     QString VersieFile = QStringLiteral(MORVANE_VERSION_FILE);
     QString DownloadAdres = QStringLiteral(MORVANE_DOWNLOAD_ADDRESS);
-    QString Logo;            // picture file shown instead of the built-in logo
-    QStringList DllList;     // "library version" lines for the information window
-    int TimeoutMs = MORVANE_VERSION_TIMEOUT_MS;  // deadline of the version check, kept to 1..15 s
-    qint64 MaxBytes = MORVANE_VERSION_MAX_BYTES; // largest version file accepted
+    QString Logo;                                 // picture file shown instead of the built-in logo
+    QStringList DllList;                          // "library version" lines for the information window
+    int TimeoutMs = MORVANE_VERSION_TIMEOUT_MS;   // deadline of the version check, kept to 1..15 s
+    qint64 MaxBytes = MORVANE_VERSION_MAX_BYTES;  // largest version file accepted
 
     // The information window, modal; it is gone when this returns.
     void ShowInfo();

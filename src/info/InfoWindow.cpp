@@ -2,8 +2,8 @@
 
 #include "resources/Pictures.h"
 
-#include "info/VersionCheck.h"
 #include "info/InfoBox.h"
+#include "info/VersionCheck.h"
 
 #include "ui/WindowStyle.h"
 
@@ -82,7 +82,7 @@ QPixmap BuiltInLogo()
     return logo;
 }
 
-} // namespace
+}  // namespace
 
 TFrmInfo::TFrmInfo(QWidget* parent) : QDialog(parent)
 {

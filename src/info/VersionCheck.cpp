@@ -69,9 +69,8 @@ QByteArray HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
     // The windows stay usable meanwhile: the deadline bounds the wait, not the user. Before the
     // program's event loop runs, though, a request to quit would be lost (quit() does nothing
     // then) and leave the program running without a window: user input waits until then.
-    const QEventLoop::ProcessEventsFlags serve = QThread::currentThread()->loopLevel() > 0
-        ? QEventLoop::AllEvents
-        : QEventLoop::ExcludeUserInputEvents;
+    const QEventLoop::ProcessEventsFlags serve =
+        QThread::currentThread()->loopLevel() > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
     if (!reply->isFinished())
         loop.exec(serve);
     deadline.stop();
@@ -92,8 +91,7 @@ QByteArray HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
         throw EVersionCheck(QStringLiteral("The server did not answer within %1 ms.").arg(timeoutMs));
     case Failure::TooLarge:
         throw EVersionCheck(QStringLiteral("The version file is larger than %1 bytes.").arg(maxBytes));
-    case Failure::None:
-        break;
+    case Failure::None: break;
     }
     if (reply->error() != QNetworkReply::NoError)
         throw EVersionCheck(reply->errorString());
@@ -103,7 +101,7 @@ QByteArray HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
     return body;
 }
 
-} // namespace
+}  // namespace
 
 QString NextLine(const QString& text, qsizetype& pos)
 {

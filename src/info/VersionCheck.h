@@ -12,14 +12,14 @@
 // A failed fetch: no connection, no answer in time, an error status or an oversized body.
 class EVersionCheck : public std::runtime_error {
 public:
-    explicit EVersionCheck(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit EVersionCheck(const QString& message) : std::runtime_error(message.toStdString()) { }
     QString Message() const { return QString::fromStdString(what()); }
 };
 
 // The wait was ended from outside (the program is quitting): nothing is left to report.
 class EVersionCheckInterrupted : public EVersionCheck {
 public:
-    EVersionCheckInterrupted() : EVersionCheck(QStringLiteral("The version check was interrupted.")) {}
+    EVersionCheckInterrupted() : EVersionCheck(QStringLiteral("The version check was interrupted.")) { }
 };
 
 struct TVersionFile {
@@ -40,8 +40,7 @@ TVersionFile SplitVersionFile(const QString& text);
 // the body. Waits in a local event loop that keeps serving the windows (their user input once
 // the program's event loop runs), aborting the request at the deadline (0 or less: the
 // built-in one). Throws EVersionCheck on any failure.
-TVersionFile ReadVersionFile(const QString& host, const QString& path,
-                             int timeoutMs = MORVANE_VERSION_TIMEOUT_MS,
+TVersionFile ReadVersionFile(const QString& host, const QString& path, int timeoutMs = MORVANE_VERSION_TIMEOUT_MS,
                              qint64 maxBytes = MORVANE_VERSION_MAX_BYTES);
 
 // The deadline of a check from a configured wait: 1 to 15 seconds, since a longer one would

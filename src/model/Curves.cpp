@@ -110,28 +110,31 @@ double clamp(double v, double lo, double hi)
     return std::min(hi, std::max(lo, v));
 }
 
-} // namespace
+}  // namespace
 
 float FillValueGrass(float rc, float vos, float scale)
 {
     const double x = rc - 230.0;
-    return Sgl(scale * clamp(Exp(0.01419 / 1000 * x * x - 0.206 / 1000 * x - 0.08334 - 0.7443 / 1000 * (vos - 705.0)),
-                             0.8845, 1.0991));
+    return Sgl(scale
+               * clamp(Exp(0.01419 / 1000 * x * x - 0.206 / 1000 * x - 0.08334 - 0.7443 / 1000 * (vos - 705.0)), 0.8845,
+                       1.0991));
 }
 
 float FillValueGrassSilage(float ds, float re, float rc, float scale)
 {
     const double x = ds / 10.0 - 45;
-    return Sgl(scale * clamp(Exp(0.0991 / 1000 * x * x - 1.613 / 1000 * x - 0.3321 / 1000 * (re - 170.0)
-                                 + 1.551 / 1000 * (rc - 240.0)),
-                             0.9091, 1.1612));
+    return Sgl(scale
+               * clamp(Exp(0.0991 / 1000 * x * x - 1.613 / 1000 * x - 0.3321 / 1000 * (re - 170.0)
+                           + 1.551 / 1000 * (rc - 240.0)),
+                       0.9091, 1.1612));
 }
 
 float FillValueMaizeSilage(float ds, float vos, float scale)
 {
     const double x = ds / 10.0 - 33;
-    return Sgl(scale * clamp(Exp(2.962 / 1000 * x * x - 2.737 / 1000 * x - 0.21658 - 0.559 / 1000 * (vos - 695.0)),
-                             0.7862, 1.0426));
+    return Sgl(
+        scale
+        * clamp(Exp(2.962 / 1000 * x * x - 2.737 / 1000 * x - 0.21658 - 0.559 / 1000 * (vos - 695.0)), 0.7862, 1.0426));
 }
 
 float FillValueConcentrate(float rc)

@@ -30,7 +30,7 @@ int DayNumber(const TDate& date)
 
 TDate EncodeDate(int year, int month, int day)
 {
-    const TDate date{year, month, day};
+    const TDate date {year, month, day};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(date))
         throw Exception("Invalid argument to date encode");
     return date;
@@ -48,5 +48,5 @@ TDate DateFromSerial(std::int64_t serial)
     const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    return TDate{static_cast<int>(year), month, day};
+    return TDate {static_cast<int>(year), month, day};
 }

@@ -6,7 +6,7 @@
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message) : std::runtime_error(message) { }
 };
 
 // Arithmetic faults: the platform the model was designed on trapped them; we check for them
@@ -18,28 +18,28 @@ public:
 
 class EZeroDivide : public EMathError {
 public:
-    EZeroDivide() : EMathError("Floating point division by zero") {}
+    EZeroDivide() : EMathError("Floating point division by zero") { }
 };
 
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError("Invalid floating point operation") { }
 };
 
 class EOverflow : public EMathError {
 public:
-    EOverflow() : EMathError("Floating point overflow") {}
+    EOverflow() : EMathError("Floating point overflow") { }
 };
 
 class ERangeError : public Exception {
 public:
-    ERangeError() : Exception("Range check error") {}
+    ERangeError() : Exception("Range check error") { }
 };
 
 // Error with a numeric code, raised by the day-month edit.
 class EWbtException : public Exception {
 public:
-    EWbtException(const std::string& message, int code) : Exception(message), Code(code) {}
+    EWbtException(const std::string& message, int code) : Exception(message), Code(code) { }
     int Code;
 };
 

@@ -23,7 +23,7 @@ void checkParity(int parity)
         throw ERangeError();
 }
 
-} // namespace
+}  // namespace
 
 // ---- Fouling of the paddock ------------------------------------------------------------
 
@@ -93,17 +93,10 @@ float TBedrijf::DisturbedRegrowth() const
     const std::string& nitrogen = Input.NitrogenCode;
     float growth;
     switch (nitrogen.empty() ? '\0' : nitrogen[0]) {
-    case '2':
-        growth = Sgl(std::min(161.69 - 0.6715 * d, 140.0));
-        break;
-    case '3':
-        growth = Sgl(std::min(176.3 - 0.7015 * d, 150.0));
-        break;
-    case '4':
-        growth = Sgl(std::min(196.5 - 0.7702 * d, 165.0));
-        break;
-    default:
-        throw Exception("Gestoorde bijgroei, onbekende jaargift: " + nitrogen);
+    case '2': growth = Sgl(std::min(161.69 - 0.6715 * d, 140.0)); break;
+    case '3': growth = Sgl(std::min(176.3 - 0.7015 * d, 150.0)); break;
+    case '4': growth = Sgl(std::min(196.5 - 0.7702 * d, 165.0)); break;
+    default: throw Exception("Gestoorde bijgroei, onbekende jaargift: " + nitrogen);
     }
     return Sgl(growth * 0.5 / 2);
 }
@@ -201,23 +194,12 @@ void TBedrijf::ApplyAlternatives(int situation)
     for (int a = 1; a <= situation; ++a) {
         const TAlternative& alt = Input.Alternatives[a];
         switch (alt.Kind) {
-        case akPaddockSize:
-            Input.PaddockHa = alt.Value;
-            break;
-        case akAllowance:
-            Input.GrassAllowance = alt.Value;
-            break;
-        case akMaizeSilage:
-            Input.Feeds[fdMaizeSilage][faIntake] = alt.Value;
-            break;
-        case akGrassSilage:
-            Input.Feeds[fdGrassSilage][faIntake] = alt.Value;
-            break;
-        case akConcentrate:
-            Input.Feeds[fdConcentrate][faIntake] = alt.Value;
-            break;
-        default:
-            break;
+        case akPaddockSize: Input.PaddockHa = alt.Value; break;
+        case akAllowance: Input.GrassAllowance = alt.Value; break;
+        case akMaizeSilage: Input.Feeds[fdMaizeSilage][faIntake] = alt.Value; break;
+        case akGrassSilage: Input.Feeds[fdGrassSilage][faIntake] = alt.Value; break;
+        case akConcentrate: Input.Feeds[fdConcentrate][faIntake] = alt.Value; break;
+        default: break;
         }
     }
 }

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-const char* const GrassTableRowNames[GrassTableRows] = {"ref", "DS", "RE", "RC", "RAS", "FOS", "SUI", "VEM", "DVE", "OEB"};
+const char* const GrassTableRowNames[GrassTableRows] = {"ref", "DS",  "RE",  "RC",  "RAS",
+                                                        "FOS", "SUI", "VEM", "DVE", "OEB"};
 
 // clang-format off
 const float GrassCompositionTable[3][GrassTableRows][GrassTableMonths] = {
@@ -71,7 +72,7 @@ float vosOfLevel(int level, int column, bool reduced)
     return Sgl((1000 - ras) * d / 100);
 }
 
-} // namespace
+}  // namespace
 
 float GehalteGras(const std::string& kind, int dayNumber, bool reduced, float allowance)
 {

@@ -4,8 +4,8 @@
 #include <string>
 
 enum TGrassLevel { glLow, glMiddle, glHigh };
-constexpr int GrassTableRows = 10;    // ref, DS, RE, RC, RAS, FOS, SUI, VEM, DVE, OEB
-constexpr int GrassTableMonths = 7;   // April .. October
+constexpr int GrassTableRows = 10;   // ref, DS, RE, RC, RAS, FOS, SUI, VEM, DVE, OEB
+constexpr int GrassTableMonths = 7;  // April .. October
 
 extern const float GrassCompositionTable[3][GrassTableRows][GrassTableMonths];
 extern const char* const GrassTableRowNames[GrassTableRows];

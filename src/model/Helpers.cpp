@@ -2,10 +2,10 @@
 
 #include "model/Arith.h"
 
-#include <cmath>
-#include <cstdio>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 double SafeDivide(double numerator, double denominator)
@@ -73,7 +73,7 @@ namespace {
 
 // "00" to "99".
 constexpr auto digitPairs = [] {
-    std::array<char, 200> pairs{};
+    std::array<char, 200> pairs {};
     for (int i = 0; i < 100; ++i) {
         pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
         pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
@@ -137,7 +137,7 @@ char* writeUnits(char* end, unsigned long long n, int decimals, bool negative)
     return negative ? "-" + text : text;
 }
 
-} // namespace
+}  // namespace
 
 void FormatFixedInto(std::string& text, double value, int decimals, bool optionalDecimal)
 {

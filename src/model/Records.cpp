@@ -48,11 +48,21 @@ struct TCodeWord {
 
 // Compared in this order; the first whole match wins.
 constexpr TCodeWord CodeWords[] = {
-    {"rotationalgrazing", "OMWEID"}, {"permanentgrazing", "STAND"}, {"grazing", "WEIDEN"},
-    {"mowing", "MAAIEN"},            {"firstcut", "SNEDE1"},        {"open", "OPEN"},
-    {"normal", "NORM"},              {"dense", "DICHT"},            {"verydense", "ZDICHT"},
-    {"sand", "ZAND"},                {"clay", "KLEI"},              {"peat", "VEEN"},
-    {"yes", "JA"},                   {"no", "NEE"},                 {"<50", "<50"},
+    {"rotationalgrazing", "OMWEID"},
+    {"permanentgrazing", "STAND"},
+    {"grazing", "WEIDEN"},
+    {"mowing", "MAAIEN"},
+    {"firstcut", "SNEDE1"},
+    {"open", "OPEN"},
+    {"normal", "NORM"},
+    {"dense", "DICHT"},
+    {"verydense", "ZDICHT"},
+    {"sand", "ZAND"},
+    {"clay", "KLEI"},
+    {"peat", "VEEN"},
+    {"yes", "JA"},
+    {"no", "NEE"},
+    {"<50", "<50"},
     {">50", ">50"},
 };
 
@@ -64,7 +74,7 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TMessageHandler SetModelMessageHandler(TMessageHandler handler)
 {

@@ -10,8 +10,7 @@
 
 // A fixed array indexed Lo..Hi, as the model's tables are; a wrong index raises a range error
 // instead of reading a neighbour.
-template <typename T, int Lo, int Hi>
-class TRange {
+template <typename T, int Lo, int Hi> class TRange {
 public:
     static constexpr int Low = Lo;
     static constexpr int High = Hi;
@@ -34,11 +33,11 @@ private:
         if (i < Lo || i > Hi)
             throw ERangeError();
     }
-    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> items_{};
+    std::array<T, static_cast<std::size_t>(Hi - Lo + 1)> items_ {};
 };
 
 struct RecVorigeSnede {
-    std::string PrevUse;         // list text upper-cased without blanks: "MOWING", "GRAZING", "FIRSTCUT"
+    std::string PrevUse;  // list text upper-cased without blanks: "MOWING", "GRAZING", "FIRSTCUT"
     bool Topping = false;
     float PrevGrazingDays = 0;
     float PrevResidual = 0;

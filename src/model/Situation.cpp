@@ -87,7 +87,7 @@ struct TRecurrence {
 TRecurrence startRecurrence(const TBedrijf& b)
 {
     const TMvInvoer& in = b.Input;
-    TRecurrence r{};
+    TRecurrence r {};
     r.b5 = in.GrassAllowance;
     r.b0 = Sgl(static_cast<double>(in.GrassAllowance) + in.Biomass05);
     const double fouled = SafeDivide(b.RemainingPreviousDungArea() / 10000.0, in.PaddockHa);
@@ -123,7 +123,7 @@ float herdIntakePerHa(float grassIntake, double cowsPerHa)
     return Sgl(grassIntake / 2.0 * cowsPerHa);
 }
 
-} // namespace
+}  // namespace
 
 TSituation::TSituation(const TBedrijf& farm, TCurveCache& curves, int situation)
     : b_(farm), in_(farm.Input), curves_(curves), s_(situation), grassVem_(farm.Input.Grass[2])
@@ -201,7 +201,7 @@ inline TSituation::TGrassCapacity TSituation::capacity(int p, int c)
     return remembered(capacity_[p][c], [&] {
         const float ic = intakeCapacity(p, c);
         const float perCow = grassCapacity(ic, supplementFill(c), in_.Grass[7]);
-        return TGrassCapacity{perCow, capacityShare(perCow, in_.ParityPct[p], in_.ClassPct[c])};
+        return TGrassCapacity {perCow, capacityShare(perCow, in_.ParityPct[p], in_.ClassPct[c])};
     });
 }
 

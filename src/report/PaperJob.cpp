@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-TPaperJob::TPaperJob(QPrinter& printer)
-    : printer_(printer)
+TPaperJob::TPaperJob(QPrinter& printer) : printer_(printer)
 {
 }
 
@@ -85,8 +84,9 @@ bool TPaperJob::paint(QString* error)
     if (!painter.begin(&printer_)) {
         if (error) {
             const QString file = printer_.outputFileName();
-            *error = file.isEmpty() ? QStringLiteral("The printer \"%1\" could not be opened.").arg(printer_.printerName())
-                                    : QStringLiteral("Cannot write the file \"%1\".").arg(QFileInfo(file).absoluteFilePath());
+            *error = file.isEmpty()
+                         ? QStringLiteral("The printer \"%1\" could not be opened.").arg(printer_.printerName())
+                         : QStringLiteral("Cannot write the file \"%1\".").arg(QFileInfo(file).absoluteFilePath());
         }
         return false;
     }

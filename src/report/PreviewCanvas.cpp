@@ -21,7 +21,7 @@ int ToDevice(int twips, int offset, float scale)
     return static_cast<int>(rounded);
 }
 
-} // namespace
+}  // namespace
 
 QFont TCanvasFont::Realised(int ppi) const
 {
@@ -50,9 +50,7 @@ TCanvasFont TCanvasFont::FromQFont(const QFont& font, const QColor& color)
     return result;
 }
 
-TPreviewCanvas::TPreviewCanvas()
-    : brush_(Qt::white, Qt::SolidPattern)
-    , pen_(Qt::black, 1, Qt::SolidLine)
+TPreviewCanvas::TPreviewCanvas() : brush_(Qt::white, Qt::SolidPattern), pen_(Qt::black, 1, Qt::SolidLine)
 {
     Font.Name = QGuiApplication::font().family();
 }

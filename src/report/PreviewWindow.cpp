@@ -22,13 +22,12 @@
 namespace {
 
 // Pixels per inch of the zoom list's entries.
-constexpr std::array<int, 4> ZoomPpi{96, 72, 48, 24};
+constexpr std::array<int, 4> ZoomPpi {96, 72, 48, 24};
 constexpr int DefaultZoomIndex = 2;
 
-} // namespace
+}  // namespace
 
-TPageImage::TPageImage(QWidget* parent)
-    : QWidget(parent)
+TPageImage::TPageImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -43,8 +42,7 @@ void TPageImage::paintEvent(QPaintEvent*)
         Painted();
 }
 
-TPrintPreview::TPrintPreview(QWidget* parent)
-    : QDialog(parent)
+TPrintPreview::TPrintPreview(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PrintPreview"));
     setWindowTitle(QStringLiteral("Printpreview"));
@@ -127,12 +125,14 @@ void TPrintPreview::SetZoom(int z)
 {
     zoom_ = z;
     errorShown_ = false;
-    metrics_ = printer_ ? TPrinterMetrics::Read(*printer_) : TPrinterMetrics{};
+    metrics_ = printer_ ? TPrinterMetrics::Read(*printer_) : TPrinterMetrics {};
     if (metrics_.PpiX <= 0 || metrics_.PpiY <= 0)
         return;
     // The printable area is taken to lie centred on the sheet.
-    canvas_.OffsetX = static_cast<int>(static_cast<long long>((metrics_.PhysWidth - metrics_.PrintWidth) / 2) * 1440 / metrics_.PpiX);
-    canvas_.OffsetY = static_cast<int>(static_cast<long long>((metrics_.PhysHeight - metrics_.PrintHeight) / 2) * 1440 / metrics_.PpiY);
+    canvas_.OffsetX =
+        static_cast<int>(static_cast<long long>((metrics_.PhysWidth - metrics_.PrintWidth) / 2) * 1440 / metrics_.PpiX);
+    canvas_.OffsetY = static_cast<int>(static_cast<long long>((metrics_.PhysHeight - metrics_.PrintHeight) / 2) * 1440
+                                       / metrics_.PpiY);
     canvas_.ImageHeight = static_cast<int>(RoundEven(double(metrics_.PhysHeight) * z / metrics_.PpiY));
     canvas_.ImageWidth = static_cast<int>(RoundEven(double(metrics_.PhysWidth) * z / metrics_.PpiX));
     canvas_.PageWidth = metrics_.PageWidthTwips();

@@ -1,10 +1,10 @@
 #include "report/PrintComponent.h"
 
-#include "ui/DialogSeam.h"
 #include "report/PaperJob.h"
 #include "report/PreviewWindow.h"
 #include "report/PrinterMetrics.h"
 #include "report/PrintingProgress.h"
+#include "ui/DialogSeam.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,11 +29,9 @@ void LayOutForPaper(TPreviewCanvas& canvas, const TPrinterMetrics& metrics)
     canvas.PageHeight = metrics.PageHeightTwips();
 }
 
-} // namespace
+}  // namespace
 
-TNxPreview::TNxPreview(QObject* parent)
-    : QObject(parent)
-    , printer_(QPrinter::HighResolution)
+TNxPreview::TNxPreview(QObject* parent) : QObject(parent), printer_(QPrinter::HighResolution)
 {
     printer_.setPageSize(QPageSize(QPageSize::A4));
     printer_.setPageOrientation(QPageLayout::Portrait);
@@ -149,7 +147,8 @@ bool TNxPreview::BeginDoc()
         preview_->SetOnPaint(onPaint_);
         preview_->SetPageCount(pageCount_);
         const QRect screen = preview_->screen() ? preview_->screen()->geometry() : QRect(0, 0, 1024, 768);
-        preview_->resize(viewWidth_ > 0 ? viewWidth_ : screen.width() - 3, viewHeight_ > 0 ? viewHeight_ : screen.height() - 3);
+        preview_->resize(viewWidth_ > 0 ? viewWidth_ : screen.width() - 3,
+                         viewHeight_ > 0 ? viewHeight_ : screen.height() - 3);
         preview_->SetDrawMargins(drawMargins_);
         preview_->Restart();
     } else if (result) {
@@ -203,8 +202,9 @@ void TNxPreview::drawSheet(int page, bool firstSheet)
 bool TNxPreview::Execute()
 {
     if (!docStarted_) {
-        Dialogs::seam().message(dialogParent(), Dialogs::Message{Dialogs::Kind::Error, QStringLiteral("Error"),
-                                                                 QStringLiteral("Gebruik BeginDoc voor de printer setup"), Dialogs::Ok});
+        Dialogs::seam().message(
+            dialogParent(), Dialogs::Message {Dialogs::Kind::Error, QStringLiteral("Error"),
+                                              QStringLiteral("Gebruik BeginDoc voor de printer setup"), Dialogs::Ok});
         return false;
     }
     if (previewMode_)

@@ -12,7 +12,7 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
-} // namespace
+}  // namespace
 
 ReportData ReportDataOf(const TReportValues& values)
 {

@@ -1,7 +1,7 @@
 #include "report/ReportLayout.h"
 
-#include "model/Arith.h"
 #include "generated/BuildSettings.h"
+#include "model/Arith.h"
 #include "model/Helpers.h"
 
 #include <QFileInfo>
@@ -42,7 +42,7 @@ struct TFeedColumn {
     const char* format;
 };
 
-constexpr std::array<TFeedColumn, 6> FeedColumns{{
+constexpr std::array<TFeedColumn, 6> FeedColumns {{
     {10, "Yield", "(kg dm)", faIntake, "0.0"},
     {14, "DM", "(g/kg)", faDm, "0"},
     {18, "VEM", "(/kg dm)", faVem, "0"},
@@ -51,15 +51,17 @@ constexpr std::array<TFeedColumn, 6> FeedColumns{{
     {30, "VW", "(/kg dm)", faFillValue, "0.00"},
 }};
 
-constexpr std::array<const char*, 7> FeedNames{
-    "Concentrates", "Maize silage", "Grass silage", "Pressed sugar beet pulp ", "Brewers grain", "Pressed potato pulp", "Other",
+constexpr std::array<const char*, 7> FeedNames {
+    "Concentrates",  "Maize silage",        "Grass silage", "Pressed sugar beet pulp ",
+    "Brewers grain", "Pressed potato pulp", "Other",
 };
 
-} // namespace
+}  // namespace
 
 QStringList DefaultReportCredits()
 {
-    return {QStringLiteral(MORVANE_CREDITS_LINE1), QStringLiteral(MORVANE_CREDITS_LINE2), QStringLiteral(MORVANE_CREDITS_LINE3)};
+    return {QStringLiteral(MORVANE_CREDITS_LINE1), QStringLiteral(MORVANE_CREDITS_LINE2),
+            QStringLiteral(MORVANE_CREDITS_LINE3)};
 }
 
 QString DefaultReportWebAddress()
@@ -125,10 +127,7 @@ bool EnsurePortrait(QPrinter& printer)
 }
 
 TReportLayout::TReportLayout(TPreviewCanvas& canvas, const ReportData& data, int pageNumber)
-    : canvas_(canvas)
-    , data_(data)
-    , pageNumber_(pageNumber)
-    , box_(ReportContentBox(canvas.PageWidth, canvas.PageHeight))
+    : canvas_(canvas), data_(data), pageNumber_(pageNumber), box_(ReportContentBox(canvas.PageWidth, canvas.PageHeight))
 {
 }
 
@@ -176,13 +175,15 @@ void TReportLayout::DrawPageHeader()
     setFont(10, true);
     // 5 twips a pixel; what lies beyond the printable area is clipped by the device.
     const QSize banner = data_.instituteBanner.size();
-    canvas_.StretchDraw(TTwipRect{7954, 600, 7954 + 5 * banner.width(), 600 + 5 * banner.height()}, data_.instituteBanner);
+    canvas_.StretchDraw(TTwipRect {7954, 600, 7954 + 5 * banner.width(), 600 + 5 * banner.height()},
+                        data_.instituteBanner);
     setFont(25, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Morvane"), -2, 0);
     setFont(10, true);
     canvas_.TextOut(box_.L, box_.L + 1400, QStringLiteral("Inputfile"));
     setFont(10, false);
-    const QString fileName = data_.scenarioFileName.isEmpty() ? QString() : QFileInfo(data_.scenarioFileName).fileName();
+    const QString fileName =
+        data_.scenarioFileName.isEmpty() ? QString() : QFileInfo(data_.scenarioFileName).fileName();
     canvas_.TextOut(box_.L + 1000, box_.L + 1400, QStringLiteral(":  ") + fileName);
     setFont(10, false);
 }
@@ -257,9 +258,11 @@ void TReportLayout::DrawInputPage()
     DrawBand(20, SectionBand);
     setFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Grazing data"), 20, 0);
-    const QString firstDay = data_.firstGrazingDay > 0 ? QString::fromStdString(DayNumberText(data_.firstGrazingDay)) : QString();
+    const QString firstDay =
+        data_.firstGrazingDay > 0 ? QString::fromStdString(DayNumberText(data_.firstGrazingDay)) : QString();
     labelledValue(21, QStringLiteral("Date first grazing day"), firstDay);
-    labelledValue(22, QStringLiteral("Normative grass allowance (yield)> 5cm (kg dm)"), Format("0", input.GrassAllowance));
+    labelledValue(22, QStringLiteral("Normative grass allowance (yield)> 5cm (kg dm)"),
+                  Format("0", input.GrassAllowance));
     labelledValue(23, QStringLiteral("Access time (hour/day)"), Format("0", input.GrazingHours));
 
     DrawBand(25, SectionBand);
@@ -267,8 +270,10 @@ void TReportLayout::DrawInputPage()
     PlaceText(TTextAlignment::Left, QStringLiteral("Previous rotation"), 25, 0);
     labelledValue(26, QStringLiteral("Use previous rotation"), data_.previousUse);
     labelledValue(27, QStringLiteral("Topping applied"), data_.toppingApplied);
-    labelledValue(28, QStringLiteral("No. of grazing days last rotation"), Format("0.0", input.PrevRotation.PrevGrazingDays));
-    labelledValue(29, QStringLiteral("Residual herbage mass after last grazing"), Format("0.0", input.PrevRotation.PrevResidual));
+    labelledValue(28, QStringLiteral("No. of grazing days last rotation"),
+                  Format("0.0", input.PrevRotation.PrevGrazingDays));
+    labelledValue(29, QStringLiteral("Residual herbage mass after last grazing"),
+                  Format("0.0", input.PrevRotation.PrevResidual));
 
     DrawBand(31, SectionBand);
     setFont(10, true);
@@ -284,7 +289,8 @@ void TReportLayout::DrawInputPage()
         if (!(input.Feeds[feed][faIntake] > 0))
             continue;
         for (const TFeedColumn& column : FeedColumns)
-            PlaceText(TTextAlignment::Right, Format(column.format, input.Feeds[feed][column.attribute]), row, column.column);
+            PlaceText(TTextAlignment::Right, Format(column.format, input.Feeds[feed][column.attribute]), row,
+                      column.column);
     }
     DrawPageFooter();
 }
@@ -327,16 +333,9 @@ void DrawReportPage(TPreviewCanvas& canvas, int pageNumber, const ReportData& da
 {
     TReportLayout layout(canvas, data, pageNumber);
     switch (pageNumber) {
-    case 1:
-        layout.DrawCover();
-        break;
-    case 2:
-        layout.DrawInputPage();
-        break;
-    case 3:
-        layout.DrawResultsPage();
-        break;
-    default:
-        break;
+    case 1: layout.DrawCover(); break;
+    case 2: layout.DrawInputPage(); break;
+    case 3: layout.DrawResultsPage(); break;
+    default: break;
     }
 }

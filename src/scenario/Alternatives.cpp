@@ -23,7 +23,7 @@ const TKindSetUp KindSetUps[AlternativeKindCount] = {
     {false, 0, 20, 0.5, 1}, {false, 0, 20, 0.5, 1},   {false, 0, 20, 0.5, 2},
 };
 
-} // namespace
+}  // namespace
 
 // The reference number of grazing days of the last calculation; 20 without one.
 static double referenceDays(const TMvUitvoer& results)
@@ -98,7 +98,7 @@ void TScenario::SpeAlt2Change()
 void TScenario::ResetAlternativeValues()
 {
     // A new reference may have another number of grazing days, the limit of that kind.
-    for (const auto& [list, field] : {std::pair{CbxAlt1, SpeAlt1}, std::pair{CbxAlt2, SpeAlt2}}) {
+    for (const auto& [list, field] : {std::pair {CbxAlt1, SpeAlt1}, std::pair {CbxAlt2, SpeAlt2}}) {
         const int kind = List(list).Index;
         const int row = SummaryRowOfKind(kind);
         if (row < 0)

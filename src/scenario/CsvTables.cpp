@@ -24,7 +24,7 @@ bool endsWithCsv(const std::string& path)
     return suffix == ".csv";
 }
 
-} // namespace
+}  // namespace
 
 std::string CsvField(std::string_view text)
 {
@@ -100,7 +100,8 @@ std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points)
     return csv;
 }
 
-std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results, const std::string& summaryPath)
+std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results,
+                                                                const std::string& summaryPath)
 {
     const std::string stem = endsWithCsv(summaryPath) ? summaryPath.substr(0, summaryPath.size() - 4) : summaryPath;
     return {

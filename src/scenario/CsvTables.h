@@ -4,8 +4,8 @@
 // in a line feed. Every text is the one the screen shows, without the blanks that only indent
 // it there; numbers keep their point.
 
-#include "scenario/LeverSweep.h"
 #include "model/Records.h"
+#include "scenario/LeverSweep.h"
 
 #include <string>
 #include <string_view>
@@ -26,4 +26,5 @@ std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points);
 
 // File > Export tables: the summary under the name given, the detail tables beside it with
 // "-reference", "-alternative-1" and "-alternative-1+2" after its name. In writing order.
-std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results, const std::string& summaryPath);
+std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results,
+                                                                const std::string& summaryPath);

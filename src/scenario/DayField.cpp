@@ -27,14 +27,15 @@ bool parseWhole(std::string_view text, long long* number)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-} // namespace
+}  // namespace
 
 std::string TDayField::Text() const
 {
     if (Value == 0.0)
         return std::string();
     char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::trunc(Value), std::chars_format::fixed, 0);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::trunc(Value), std::chars_format::fixed, 0);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
@@ -66,6 +67,6 @@ void CheckDayMonth(std::string_view text)
     const long long day = number / 100;
     if (month < 1 || month > 12)
         throw EWbtError("Ongeldige maand ingegeven", 0);
-    if (day < 1 || day > DaysInMonth(TDate{2001, static_cast<int>(month), 1}))
+    if (day < 1 || day > DaysInMonth(TDate {2001, static_cast<int>(month), 1}))
         throw EWbtError("Ongeldige dag ingegeven", 0);
 }

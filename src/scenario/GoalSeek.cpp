@@ -25,7 +25,7 @@ double resolution(const TNumberField& field)
 
 class TSeeker {
 public:
-    TSeeker(TLeverSweep& lever, int row, double target) : lever_(lever), row_(row), target_(target) {}
+    TSeeker(TLeverSweep& lever, int row, double target) : lever_(lever), row_(row), target_(target) { }
 
     // Calculates values, together, and keeps each that is the best, lowest or highest so far.
     std::vector<std::optional<double>> consider(const std::vector<double>& values)
@@ -45,11 +45,11 @@ public:
             return outcome;
         }
         if (!lowest_ || *outcome < lowest_->outcome)
-            lowest_ = TCandidate{point, *outcome};
+            lowest_ = TCandidate {point, *outcome};
         if (!highest_ || *outcome > highest_->outcome)
-            highest_ = TCandidate{point, *outcome};
+            highest_ = TCandidate {point, *outcome};
         if (!best_ || better(point, *outcome))
-            best_ = TCandidate{point, *outcome};
+            best_ = TCandidate {point, *outcome};
         return outcome;
     }
 
@@ -101,7 +101,7 @@ std::vector<double> grid(double low, double high, double step)
     return values;
 }
 
-} // namespace
+}  // namespace
 
 std::string ShortNumberText(double value)
 {
@@ -119,7 +119,8 @@ TGoalSeek SeekGoal(TLeverSweep& lever, int row, double target, double from, doub
     const double high = field.Clamped(std::max(from, to));
     const std::string leverUnit = SummaryUnit(SummaryRowOfKind(lever.Kind()));
     const std::string range = AlternativeKindTexts[static_cast<std::size_t>(lever.Kind())] + std::string(" from ")
-                              + field.TextOf(low).value_or("") + " to " + field.TextOf(high).value_or("") + " " + leverUnit;
+                              + field.TextOf(low).value_or("") + " to " + field.TextOf(high).value_or("") + " "
+                              + leverUnit;
 
     TGoalSeek result;
     TSeeker seeker(lever, row, target);

@@ -70,7 +70,7 @@ TChartSeries lineSlot(int slot)
     return static_cast<TChartSeries>(static_cast<int>(TChartSeries::LineSerie1) + slot - 1);
 }
 
-} // namespace
+}  // namespace
 
 const char* GraphTitle(TGraph graph)
 {
@@ -85,8 +85,8 @@ TGraphPicture GraphPicture(const TMvUitvoer& results, TGraph graph, int situatio
     const bool polluted = graph == TGraph::PollutedSurface;
 
     // The texts the detail tables show; empty texts end a situation's half days.
-    TGraphValues values{};
-    std::array<int, SituationCount> last{};
+    TGraphValues values {};
+    std::array<int, SituationCount> last {};
     int lastAll = 0;
     for (int s = 0; s < SituationCount; ++s) {
         int slot = 0;
@@ -142,15 +142,19 @@ TGraphPicture GraphPicture(const TMvUitvoer& results, TGraph graph, int situatio
 
     TGraphPicture picture;
     // One label per half day while they fit; beyond that every second or fifth one.
-    picture.Horizontal = {0, static_cast<double>(lastAll), lastAll <= 20 ? 1.0 : lastAll <= 40 ? 2.0 : 5.0, 0,
-                          "Half days of grazing"};
+    picture.Horizontal = {0, static_cast<double>(lastAll),
+                          lastAll <= 20   ? 1.0
+                          : lastAll <= 40 ? 2.0
+                                          : 5.0,
+                          0, "Half days of grazing"};
     picture.Vertical = {lo, hi, d, 4, setUp.unit};
 
     const int shownLast = last[static_cast<std::size_t>(situation)];
     const auto series = [&](TChartSeries slotOfChart, std::string name, int slot, int from, bool inLegend, bool zero) {
-        TGraphSeries drawn{slotOfChart, std::move(name), inLegend, {}};
+        TGraphSeries drawn {slotOfChart, std::move(name), inLegend, {}};
         for (int h = from; h <= shownLast; ++h)
-            drawn.Points.push_back({static_cast<double>(h), zero ? 0.0 : static_cast<double>(value(situation, slot, h))});
+            drawn.Points.push_back(
+                {static_cast<double>(h), zero ? 0.0 : static_cast<double>(value(situation, slot, h))});
         picture.Series.push_back(std::move(drawn));
     };
     if (above5cm || aboveMowingLevel) {

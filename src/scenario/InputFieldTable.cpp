@@ -44,7 +44,7 @@ float cell(const TTextGrid& grid, int col, int row)
     return Sgl(GridValue(grid.Cell(col, row)));
 }
 
-} // namespace
+}  // namespace
 
 // clang-format off
 const std::array<TNumberFieldRow, NumberFieldCount> NumberFieldRows = {{

@@ -12,7 +12,9 @@ namespace {
 
 std::string_view trimmed(std::string_view text)
 {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
@@ -20,7 +22,7 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string TNumberField::FromTyped(std::string_view typed)
 {
@@ -128,7 +130,8 @@ std::optional<std::string> TNumberField::SettledText() const
 
 std::string TListField::Text() const
 {
-    return Index >= 0 && Index < static_cast<int>(Items.size()) ? Items[static_cast<std::size_t>(Index)] : std::string();
+    return Index >= 0 && Index < static_cast<int>(Items.size()) ? Items[static_cast<std::size_t>(Index)]
+                                                                : std::string();
 }
 
 void TListField::Select(long long index)

@@ -17,7 +17,7 @@ struct TNumberField {
     ValueType Type = Integer;
     int Decimals = 0;  // 0..3; only Float shows them
     double Min = 0;
-    double Max = 0;    // no clamp when Max equals Min
+    double Max = 0;  // no clamp when Max equals Min
     double Step = 1;
     int MaxTypedLength = 5;
 
@@ -87,16 +87,42 @@ private:
 };
 
 enum class TNumberId {
-    SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt, SpeGewicht,
-    SpePerceelOpp, SpeHergroei, SpeGrasaanbod, SpeUrenWeidegang, SpeBiomassa05, SpeVorigDagen, SpeVorigRest,
-    SpenMestflat, SpenUrlozing, SpeOppMestflat, SpeOppUrplek,
-    SpeAlt1, SpeAlt2,
+    SpenKoe,
+    SpeMelknivo,
+    SpePercPar1,
+    SpePercPar2,
+    SpePercPar3,
+    SpePercRas1,
+    SpePercRas2,
+    SpeTkt,
+    SpeGewicht,
+    SpePerceelOpp,
+    SpeHergroei,
+    SpeGrasaanbod,
+    SpeUrenWeidegang,
+    SpeBiomassa05,
+    SpeVorigDagen,
+    SpeVorigRest,
+    SpenMestflat,
+    SpenUrlozing,
+    SpeOppMestflat,
+    SpeOppUrplek,
+    SpeAlt1,
+    SpeAlt2,
 };
 constexpr int NumberFieldCount = static_cast<int>(TNumberId::SpeAlt2) + 1;
 
 enum class TListId {
-    CbxSysteem, CbxZode, CbxOntwatering, CbxEngelsraai, CbxGrondsoort, CbxJaargift, CbxVorigGebruik, CbxBloten,
-    CbxAlt1, CbxAlt2,
+    CbxSysteem,
+    CbxZode,
+    CbxOntwatering,
+    CbxEngelsraai,
+    CbxGrondsoort,
+    CbxJaargift,
+    CbxVorigGebruik,
+    CbxBloten,
+    CbxAlt1,
+    CbxAlt2,
 };
 constexpr int ListFieldCount = static_cast<int>(TListId::CbxAlt2) + 1;
 

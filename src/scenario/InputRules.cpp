@@ -3,11 +3,11 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioOperation.h"
 
+#include "model/Arith.h"
 #include "model/Curves.h"
 #include "model/GrassTables.h"
 #include "model/Helpers.h"
 #include "scenario/NumberText.h"
-#include "model/Arith.h"
 
 #include <algorithm>
 
@@ -31,8 +31,7 @@ TLimits cellLimits(TGridId grid, int col)
         if (col == 3 || col == 4)
             return {3, 5};
         return {0, 100};
-    case GrdKrachtvoer:
-        return {0, 20};
+    case GrdKrachtvoer: return {0, 20};
     case GrdVoeders:
         switch (col) {
         case 1: return {0, 20};
@@ -43,8 +42,7 @@ TLimits cellLimits(TGridId grid, int col)
         case 6: return {0, 1000};
         default: return {0, 2};
         }
-    case GrdGras:
-        break;
+    case GrdGras: break;
     }
     switch (col) {
     case 2: return {600, 1100};
@@ -55,7 +53,7 @@ TLimits cellLimits(TGridId grid, int col)
     }
 }
 
-} // namespace
+}  // namespace
 
 // A number a cell can hold: a point as decimal separator (a typed comma has become one), and no
 // more characters than the scenario file keeps of a cell.
@@ -166,24 +164,30 @@ double missing(const TScenario& s, TNumberId a, TNumberId b, TNumberId c)
     return 100 - (s.Number(a).Value() + s.Number(b).Value() + s.Number(c).Value());
 }
 
-} // namespace
+}  // namespace
 
 void TScenario::SpePercPar1Change()
 {
-    setValue(SpePercPar2, std::clamp(value(SpePercPar2) + missing(*this, SpePercPar1, SpePercPar2, SpePercPar3), 0.0, 100.0));
-    setValue(SpePercPar3, std::clamp(value(SpePercPar3) + missing(*this, SpePercPar1, SpePercPar2, SpePercPar3), 0.0, 100.0));
+    setValue(SpePercPar2,
+             std::clamp(value(SpePercPar2) + missing(*this, SpePercPar1, SpePercPar2, SpePercPar3), 0.0, 100.0));
+    setValue(SpePercPar3,
+             std::clamp(value(SpePercPar3) + missing(*this, SpePercPar1, SpePercPar2, SpePercPar3), 0.0, 100.0));
 }
 
 void TScenario::SpePercPar2Change()
 {
-    setValue(SpePercPar3, std::clamp(value(SpePercPar3) + missing(*this, SpePercPar2, SpePercPar3, SpePercPar1), 0.0, 100.0));
-    setValue(SpePercPar1, std::clamp(value(SpePercPar1) + missing(*this, SpePercPar2, SpePercPar3, SpePercPar1), 0.0, 100.0));
+    setValue(SpePercPar3,
+             std::clamp(value(SpePercPar3) + missing(*this, SpePercPar2, SpePercPar3, SpePercPar1), 0.0, 100.0));
+    setValue(SpePercPar1,
+             std::clamp(value(SpePercPar1) + missing(*this, SpePercPar2, SpePercPar3, SpePercPar1), 0.0, 100.0));
 }
 
 void TScenario::SpePercPar3Change()
 {
-    setValue(SpePercPar1, std::clamp(value(SpePercPar1) + missing(*this, SpePercPar3, SpePercPar1, SpePercPar2), 0.0, 100.0));
-    setValue(SpePercPar2, std::clamp(value(SpePercPar2) + missing(*this, SpePercPar3, SpePercPar1, SpePercPar2), 0.0, 100.0));
+    setValue(SpePercPar1,
+             std::clamp(value(SpePercPar1) + missing(*this, SpePercPar3, SpePercPar1, SpePercPar2), 0.0, 100.0));
+    setValue(SpePercPar2,
+             std::clamp(value(SpePercPar2) + missing(*this, SpePercPar3, SpePercPar1, SpePercPar2), 0.0, 100.0));
 }
 
 void TScenario::SpePercRas1Change()
@@ -242,7 +246,8 @@ void TScenario::UpdateMaizeSilageFillValue()
 {
     if (cell(GrdVoeders, 2, 3).empty() || cell(GrdVoeders, 6, 3).empty())
         return;
-    const float fill = FillValueMaizeSilage(StrToSingle(cell(GrdVoeders, 2, 3)), StrToSingle(cell(GrdVoeders, 6, 3)), 1);
+    const float fill =
+        FillValueMaizeSilage(StrToSingle(cell(GrdVoeders, 2, 3)), StrToSingle(cell(GrdVoeders, 6, 3)), 1);
     setDerivedCell(GrdVoeders, 7, 3, FormatFloat("0.00", fill));
 }
 

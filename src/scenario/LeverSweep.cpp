@@ -23,7 +23,7 @@ float alternativeValue(const TNumberField& field)
     return field.IsEmpty() ? 0.0f : Sgl(field.Value());
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<int>& OutcomeRows()
 {
@@ -56,7 +56,8 @@ std::string LeverTitle(int kind)
 {
     if (kind < 0 || kind >= AlternativeKindCount)
         return {};
-    return std::string(AlternativeKindTexts[static_cast<std::size_t>(kind)]) + " " + SummaryUnit(SummaryRowOfKind(kind));
+    return std::string(AlternativeKindTexts[static_cast<std::size_t>(kind)]) + " "
+           + SummaryUnit(SummaryRowOfKind(kind));
 }
 
 std::optional<double> TLeverPoint::Outcome(int row) const
@@ -124,7 +125,7 @@ TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model) con
         // Alternative 1+2 is no part of a point: Alternative 2 on a paddock of 0 ha leaves
         // that situation empty at no cost. Alternative 1 does not depend on it, and on the
         // Output sheet Alternative 1+2 would repeat Alternative 1 and its error.
-        input.Alternatives[2] = TAlternative{akPaddockSize, 0.0f};
+        input.Alternatives[2] = TAlternative {akPaddockSize, 0.0f};
         model.Simulate(input, results);
     } catch (const std::exception& error) {
         point.Error = error.what();

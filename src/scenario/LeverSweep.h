@@ -5,8 +5,8 @@
 // value: the value is read as that field reads its text (the kind's limits and decimals), and
 // the document's own rules and calculation give the rest. The scenario itself never changes.
 
-#include "scenario/InputFields.h"
 #include "model/Records.h"
+#include "scenario/InputFields.h"
 #include "scenario/ResultTexts.h"
 
 #include <array>

@@ -16,7 +16,8 @@ struct VersionParts {
 VersionParts splitVersionString(const std::string& versionString)
 {
     const std::size_t blank = versionString.find(' ');
-    const std::size_t dash = blank != std::string::npos && blank > 0 ? versionString.find('-', blank) : std::string::npos;
+    const std::size_t dash =
+        blank != std::string::npos && blank > 0 ? versionString.find('-', blank) : std::string::npos;
     if (dash == std::string::npos)
         throw EVersionError("Invalid version string '" + versionString + "'");
     return {versionString.substr(0, blank), versionString.substr(blank, dash - blank), versionString.substr(dash + 1)};
@@ -33,7 +34,7 @@ std::string trimmed(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
-} // namespace
+}  // namespace
 
 std::string VersionTextOf(const std::string& versionString, const std::string& letters)
 {

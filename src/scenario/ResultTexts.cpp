@@ -45,8 +45,8 @@ const std::array<TSummaryText, SummaryRows> SummaryTexts = {{
     {"      Decline milkyield", "(kg FPCM/cow/day)"},
 }};
 
-const std::array<std::string, SummaryColumns> HeaderTexts = {
-    "", "", Blanks + "Reference situation", Blanks + "Alternative 1", Blanks + "Alternative 1+2"};
+const std::array<std::string, SummaryColumns> HeaderTexts = {"", "", Blanks + "Reference situation",
+                                                             Blanks + "Alternative 1", Blanks + "Alternative 1+2"};
 
 // The row of each kind's value, by the kind's index in the alternative lists.
 constexpr std::array<int, AlternativeKindCount> AlternativeRows = {
@@ -55,7 +55,7 @@ constexpr std::array<int, AlternativeKindCount> AlternativeRows = {
 
 const std::string Empty;
 
-} // namespace
+}  // namespace
 
 const std::array<TDetailColumn, 11> DetailColumns = {{
     {"Biomass", "> 5 cm", "(kg dm/ha)", &TMvUitvoer::arBiomass5},
@@ -113,5 +113,6 @@ std::string HalfDayLabel(int halfDay)
 
 int SummaryRowOfKind(int kindIndex)
 {
-    return kindIndex >= 0 && kindIndex < AlternativeKindCount ? AlternativeRows[static_cast<std::size_t>(kindIndex)] : -1;
+    return kindIndex >= 0 && kindIndex < AlternativeKindCount ? AlternativeRows[static_cast<std::size_t>(kindIndex)]
+                                                              : -1;
 }

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-constexpr int SummaryRows = 30;     // row 0 is the header
-constexpr int SummaryColumns = 5;   // label, unit, reference, Alternative 1, Alternative 1+2
+constexpr int SummaryRows = 30;    // row 0 is the header
+constexpr int SummaryColumns = 5;  // label, unit, reference, Alternative 1, Alternative 1+2
 
 // Row 0 of the summary table: "", "", "   Reference situation", "   Alternative 1", ...
 const std::string& SummaryHeader(int column);

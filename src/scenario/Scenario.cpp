@@ -13,7 +13,8 @@ using enum TGridId;
 
 namespace {
 
-TNumberField numberField(TNumberField::ValueType type, double minimum, double maximum, double step = 1, int decimals = 0)
+TNumberField numberField(TNumberField::ValueType type, double minimum, double maximum, double step = 1,
+                         int decimals = 0)
 {
     TNumberField field;
     field.Type = type;
@@ -34,7 +35,7 @@ TListField listField(std::vector<std::string> items)
 
 const std::vector<std::string> YesNo = {"Yes", "No"};
 
-} // namespace
+}  // namespace
 
 TScenario::TScenario() : programVersionNumber_(ProgramVersionNumberOf(VersionText("VERSION")))
 {
@@ -80,8 +81,8 @@ TScenario::TScenario() : programVersionNumber_(ProgramVersionNumberOf(VersionTex
 
     const std::vector<std::string> classes = {"< 60", "60 - 120", "120 - 200", "200 - 305", "> 305"};
     TTextGrid& production = grid(GrdProductie) = TTextGrid(5, 6, 1);
-    const std::vector<std::string> productionHeads = {"Days in milk (DIM)", "Percentage (%)", "Milk (kg/day)", "Fatt (%)",
-                                                      "Protein (%)"};
+    const std::vector<std::string> productionHeads = {"Days in milk (DIM)", "Percentage (%)", "Milk (kg/day)",
+                                                      "Fatt (%)", "Protein (%)"};
     for (int c = 0; c < 5; ++c)
         production.SetCell(c, 0, productionHeads[static_cast<std::size_t>(c)]);
     for (int r = 1; r <= 5; ++r)
@@ -95,11 +96,13 @@ TScenario::TScenario() : programVersionNumber_(ProgramVersionNumberOf(VersionTex
         concentrate.SetCell(0, r, classes[static_cast<std::size_t>(r - 2)]);
 
     TTextGrid& feeds = grid(GrdVoeders) = TTextGrid(8, 9, 2);
-    const std::vector<std::string> feedHeads = {"Yield", "DM", "VEM", "Crude Protein", "Rough Ash", "VOS", "Fill Value"};
+    const std::vector<std::string> feedHeads = {"Yield",     "DM",  "VEM",       "Crude Protein",
+                                                "Rough Ash", "VOS", "Fill Value"};
     const std::vector<std::string> feedUnits = {"(kg dm)",   "(g/kg)",    "(g/kg dm)", "(g/kg dm)",
                                                 "(g/kg dm)", "(g/kg dm)", "(/kg dm)"};
-    const std::vector<std::string> feedNames = {"Concentrate",   "Maize silage",        "Grass silage", "Pressed sugar beet pulp ",
-                                                "Brewers grain", "Pressed potato pulp", "Other"};
+    const std::vector<std::string> feedNames = {
+        "Concentrate",   "Maize silage",        "Grass silage", "Pressed sugar beet pulp ",
+        "Brewers grain", "Pressed potato pulp", "Other"};
     for (int c = 1; c <= 7; ++c) {
         feeds.SetCell(c, 0, feedHeads[static_cast<std::size_t>(c - 1)]);
         feeds.SetCell(c, 1, feedUnits[static_cast<std::size_t>(c - 1)]);
@@ -108,8 +111,8 @@ TScenario::TScenario() : programVersionNumber_(ProgramVersionNumberOf(VersionTex
         feeds.SetCell(0, r, feedNames[static_cast<std::size_t>(r - 2)]);
 
     TTextGrid& grass = grid(GrdGras) = TTextGrid(8, 3, 2);
-    const std::vector<std::string> grassHeads = {"DM",  "VEM", "Crude Protein", "Rough Ash", "FOM (Fermental Organic Matter",
-                                                 "VOS", "Fill Value"};
+    const std::vector<std::string> grassHeads = {
+        "DM", "VEM", "Crude Protein", "Rough Ash", "FOM (Fermental Organic Matter", "VOS", "Fill Value"};
     const std::vector<std::string> grassUnits = {"(g/kg)",    "(g/kg ds)", "(g/kg ds)", "(g/kg ds)",
                                                  "(g/kg ds)", "(g/kg ds)", "(/kg ds)"};
     for (int c = 1; c <= 7; ++c) {

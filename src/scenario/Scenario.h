@@ -93,8 +93,8 @@ public:
     // ---- Calculation -------------------------------------------------------------------
     // What one calculation made of the fields.
     struct TCalculation {
-        TMvInvoer Input;    // the input record read from the fields
-        TMvUitvoer Results; // after a simulation error, what was written before it
+        TMvInvoer Input;                   // the input record read from the fields
+        TMvUitvoer Results;                // after a simulation error, what was written before it
         std::optional<std::string> Error;  // the simulation error's message
     };
     // The fields read into an input record; raises when a field cannot be read (the first
@@ -183,7 +183,8 @@ private:
     void selectItem(TListId id, long long index);
     void setItems(TListId id, std::vector<std::string> items);
     void setDayText(std::string_view text);
-    void setRange(TNumberId id, TNumberField::ValueType type, double minimum, double maximum, int decimals, double step);
+    void setRange(TNumberId id, TNumberField::ValueType type, double minimum, double maximum, int decimals,
+                  double step);
     void changed() { ++revision_; }
     void runChangeRule(TNumberId id);
     void showPreviousRotationFields();

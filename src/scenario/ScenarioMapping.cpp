@@ -3,11 +3,11 @@
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioOperation.h"
 
-#include "model/Arith.h"
 #include "files/FileBytes.h"
 #include "files/Latin1.h"
 #include "files/SafeFile.h"
 #include "files/ScenarioCodec.h"
+#include "model/Arith.h"
 #include "scenario/InputFieldTable.h"
 
 #include <charconv>
@@ -37,7 +37,7 @@ std::string shortestText(double value)
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-} // namespace
+}  // namespace
 
 ScenarioFile TScenario::ToFile() const
 {
@@ -61,7 +61,7 @@ ScenarioFile TScenario::ToFile() const
 // that field runs.
 class TScenarioFileSink : public ScenarioSink {
 public:
-    explicit TScenarioFileSink(TScenario& scenario) : s(scenario) {}
+    explicit TScenarioFileSink(TScenario& scenario) : s(scenario) { }
 
     void real(int item, double value) override { number(item, value); }
 
@@ -140,7 +140,7 @@ private:
     bool& flag_;
 };
 
-} // namespace
+}  // namespace
 
 void TScenario::readScenarioItems(std::string_view bytes, bool standardsInPlace)
 {

@@ -33,7 +33,7 @@ private:
 // it changed an input.
 class TScenario::TEdit {
 public:
-    explicit TEdit(TScenario& scenario) : operation_(scenario), scenario_(scenario), before_(scenario.revision_) {}
+    explicit TEdit(TScenario& scenario) : operation_(scenario), scenario_(scenario), before_(scenario.revision_) { }
     ~TEdit()
     {
         if (scenario_.revision_ != before_)

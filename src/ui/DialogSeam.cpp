@@ -20,16 +20,11 @@ QString titleOf(const Message& message)
     if (!message.title.isEmpty())
         return message.title;
     switch (message.kind) {
-    case Kind::Information:
-        return QStringLiteral("Information");
-    case Kind::Warning:
-        return QStringLiteral("Warning");
-    case Kind::Error:
-        return QStringLiteral("Error");
-    case Kind::Confirmation:
-        return QStringLiteral("Confirm");
-    case Kind::Plain:
-        break;
+    case Kind::Information: return QStringLiteral("Information");
+    case Kind::Warning: return QStringLiteral("Warning");
+    case Kind::Error: return QStringLiteral("Error");
+    case Kind::Confirmation: return QStringLiteral("Confirm");
+    case Kind::Plain: break;
     }
     return QApplication::applicationName().isEmpty() ? QStringLiteral("Morvane") : QApplication::applicationName();
 }
@@ -42,20 +37,11 @@ public:
         box.setWindowTitle(titleOf(message));
         box.setText(message.text);
         switch (message.kind) {
-        case Kind::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case Kind::Warning:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case Kind::Error:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case Kind::Confirmation:
-            box.setIcon(QMessageBox::Question);
-            break;
-        case Kind::Plain:
-            break;
+        case Kind::Information: box.setIcon(QMessageBox::Information); break;
+        case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
+        case Kind::Error: box.setIcon(QMessageBox::Critical); break;
+        case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
+        case Kind::Plain: break;
         }
         QMessageBox::StandardButtons buttons;
         if (message.buttons & Yes)
@@ -68,14 +54,10 @@ public:
             buttons |= QMessageBox::Cancel;
         box.setStandardButtons(buttons);
         switch (box.exec()) {
-        case QMessageBox::Yes:
-            return Yes;
-        case QMessageBox::No:
-            return No;
-        case QMessageBox::Ok:
-            return Ok;
-        default:
-            return (message.buttons & Cancel) ? Cancel : Ok;
+        case QMessageBox::Yes: return Yes;
+        case QMessageBox::No: return No;
+        case QMessageBox::Ok: return Ok;
+        default: return (message.buttons & Cancel) ? Cancel : Ok;
         }
     }
 
@@ -120,7 +102,7 @@ GuiSeam& guiSeam()
 
 Seam* current = nullptr;
 
-} // namespace
+}  // namespace
 
 Seam& seam()
 {
@@ -184,7 +166,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request)
 
 Button showMessage(Kind kind, const QString& text, Buttons buttons, QWidget* parent)
 {
-    return seam().message(parent, Message{kind, {}, text, buttons});
+    return seam().message(parent, Message {kind, {}, text, buttons});
 }
 
-} // namespace Dialogs
+}  // namespace Dialogs

@@ -29,10 +29,10 @@ struct FileRequest {
     bool save = false;
     QString title;
     QString directory;
-    QString fileName;       // proposed name
-    QString filter;         // Qt filter text, entries separated by ";;": what each lists
+    QString fileName;         // proposed name
+    QString filter;           // Qt filter text, entries separated by ";;": what each lists
     QStringList filterTexts;  // what the user reads for each entry, when other than its filter
-    QString defaultSuffix;  // without the dot
+    QString defaultSuffix;    // without the dot
 };
 
 // Page range of a print dialog: in, the limits and the proposal; out, the user's choice.
@@ -80,11 +80,17 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 // Shorthands.
 Button showMessage(Kind kind, const QString& text, Buttons buttons = Ok, QWidget* parent = nullptr);
-inline void showError(const QString& text, QWidget* parent = nullptr) { showMessage(Kind::Error, text, Ok, parent); }
-inline void showWarning(const QString& text, QWidget* parent = nullptr) { showMessage(Kind::Warning, text, Ok, parent); }
+inline void showError(const QString& text, QWidget* parent = nullptr)
+{
+    showMessage(Kind::Error, text, Ok, parent);
+}
+inline void showWarning(const QString& text, QWidget* parent = nullptr)
+{
+    showMessage(Kind::Warning, text, Ok, parent);
+}
 inline void showInformation(const QString& text, QWidget* parent = nullptr)
 {
     showMessage(Kind::Information, text, Ok, parent);
 }
 
-} // namespace Dialogs
+}  // namespace Dialogs

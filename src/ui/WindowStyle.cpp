@@ -34,12 +34,12 @@ void fixClientSize(QDialog* window, const QSize& design)
     QLayout* layout = window->layout();
     layout->activate();
     const int width = qMax(design.width(), layout->totalMinimumSize().width());
-    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                   : layout->totalMinimumSize().height();
+    const int needed =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
     window->setFixedSize(width, qMax(design.height(), needed));
 }
 
-} // namespace WindowStyle
+}  // namespace WindowStyle
 
 void WindowStyle::centerOnScreen(QWidget* window)
 {

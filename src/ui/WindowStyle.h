@@ -25,4 +25,4 @@ void fixClientSize(QDialog* window, const QSize& design);
 // as every window of the program opens.
 void centerOnScreen(QWidget* window);
 
-} // namespace WindowStyle
+}  // namespace WindowStyle

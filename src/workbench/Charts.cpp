@@ -16,8 +16,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRadioButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <array>
@@ -39,7 +39,7 @@ QFont axisTitleFont()
     return font;
 }
 
-} // namespace
+}  // namespace
 
 QWidget* TFrmHoofdFormulier::CreateGraphSheet()
 {
@@ -67,9 +67,9 @@ QWidget* TFrmHoofdFormulier::CreateGraphSheet()
     chart->setTitle(QString());
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    const QColor colours[ChartSeriesCount] = {QColor(255, 255, 128), QColor(128, 64, 0),    QColor(0, 0, 128),
-                                         QColor(0, 128, 0),     QColor(0, 255, 255),   QColor(128, 255, 128),
-                                         QColor(Qt::black)};
+    const QColor colours[ChartSeriesCount] = {QColor(255, 255, 128), QColor(128, 64, 0),  QColor(0, 0, 128),
+                                              QColor(0, 128, 0),     QColor(0, 255, 255), QColor(128, 255, 128),
+                                              QColor(Qt::black)};
     for (int s = 0; s < ChartSeriesCount; ++s) {
         QAbstractSeries* series;
         if (s <= static_cast<int>(TChartSeries::AreaSerie2)) {

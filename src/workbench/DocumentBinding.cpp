@@ -6,8 +6,8 @@
 #include "scenario/InputFieldTable.h"
 
 #include "ui/BusyCursor.h"
-#include "workbench/controls/DayMonthEdit.h"
 #include "ui/DialogSeam.h"
+#include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
 
@@ -68,8 +68,7 @@ TStringGrid* TFrmHoofdFormulier::gridWidget(TGridId id) const
     return gridWidgets_[static_cast<std::size_t>(id)];
 }
 
-template <typename Edit>
-void TFrmHoofdFormulier::edit(Edit&& change)
+template <typename Edit> void TFrmHoofdFormulier::edit(Edit&& change)
 {
     // While the document is shown, or a message box of an edit is open, the controls' signals
     // are no edits: what they did is undone when the document is shown again.
@@ -213,9 +212,9 @@ void TFrmHoofdFormulier::showInputs()
     }
     if (Cbxdatum->Value() != scenario_.Cbxdatum().Value)
         Cbxdatum->setValue(scenario_.Cbxdatum().Value);
-    for (QWidget* widget : std::initializer_list<QWidget*>{LblBloten, listWidget(TListId::CbxBloten), LblVorigDagen,
-                                                           numberWidget(TNumberId::SpeVorigDagen)})
+    for (QWidget* widget : std::initializer_list<QWidget*> {LblBloten, listWidget(TListId::CbxBloten), LblVorigDagen,
+                                                            numberWidget(TNumberId::SpeVorigDagen)})
         widget->setHidden(!scenario_.ToppingVisible());
-    for (QWidget* widget : std::initializer_list<QWidget*>{LblVorigRest, numberWidget(TNumberId::SpeVorigRest)})
+    for (QWidget* widget : std::initializer_list<QWidget*> {LblVorigRest, numberWidget(TNumberId::SpeVorigRest)})
         widget->setHidden(!scenario_.ResidualVisible());
 }

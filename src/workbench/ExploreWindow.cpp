@@ -1,13 +1,13 @@
 #include "workbench/ExploreWindow.h"
 
-#include "ui/BusyCursor.h"
-#include "scenario/CsvTables.h"
 #include "model/Helpers.h"
+#include "scenario/CsvTables.h"
 #include "scenario/ResultTexts.h"
 #include "scenario/Scenario.h"
+#include "ui/BusyCursor.h"
+#include "workbench/FileFolders.h"
 #include "workbench/SweepChart.h"
 #include "workbench/SweepTableModel.h"
-#include "workbench/FileFolders.h"
 #include "workbench/TableExport.h"
 #include "workbench/controls/SpinEdit.h"
 
@@ -66,7 +66,7 @@ std::string kindText(int kind)
     return AlternativeKindTexts[static_cast<std::size_t>(kind)];
 }
 
-} // namespace
+}  // namespace
 
 TFrmExplore::TFrmExplore(const TScenario& scenario, QWidget* parent) : QWidget(parent, Qt::Window), scenario_(scenario)
 {
@@ -357,8 +357,8 @@ void TFrmExplore::showPoint(int index)
     } else {
         const std::vector<int> rows = outcomeRows();
         for (std::size_t i = 0; i < rows.size(); ++i)
-            text += (i > 0 ? ", " : " ") + OutcomeLabel(rows[i]) + " " + point.Column[static_cast<std::size_t>(rows[i])] + " "
-                    + SummaryUnit(rows[i]);
+            text += (i > 0 ? ", " : " ") + OutcomeLabel(rows[i]) + " " + point.Column[static_cast<std::size_t>(rows[i])]
+                    + " " + SummaryUnit(rows[i]);
     }
     LblPoint->setText(QString::fromStdString(text));
     QToolTip::showText(QCursor::pos(), LblPoint->text(), ChtSweep);
@@ -368,9 +368,10 @@ void TFrmExplore::showPoint(int index)
 void TFrmExplore::exportTable()
 {
     const QString scenarioFile = QFile::decodeName(QByteArray::fromStdString(scenario_.FileName()));
-    const QString name = AskCsvFileName(
-        this, QStringLiteral("Exporteren"),
-        ProposedFile(scenarioFile, NameAfterScenario(scenarioFile, QStringLiteral("csv"), QStringLiteral("explore.csv"))));
+    const QString name =
+        AskCsvFileName(this, QStringLiteral("Exporteren"),
+                       ProposedFile(scenarioFile, NameAfterScenario(scenarioFile, QStringLiteral("csv"),
+                                                                    QStringLiteral("explore.csv"))));
     if (!name.isEmpty())
         WriteCsvFile(this, name, SweepCsv(table_->Kind(), table_->Points()));
 }

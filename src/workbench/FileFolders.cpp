@@ -10,7 +10,7 @@ namespace {
 const QString Section = QStringLiteral("Gebruik");
 const QString LastFolderKey = QStringLiteral("LaatsteMap");
 
-} // namespace
+}  // namespace
 
 QString StartFolder(const QString& scenarioFile)
 {

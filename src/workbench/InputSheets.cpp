@@ -77,7 +77,7 @@ QFormLayout* formOf(QGroupBox* group)
     return form;
 }
 
-} // namespace
+}  // namespace
 
 using enum TNumberId;
 using enum TListId;
@@ -118,8 +118,8 @@ QWidget* TFrmHoofdFormulier::CreateHerdSheet()
 {
     auto* livestock = new QGroupBox(QStringLiteral("Livestock"));
     QFormLayout* form = formOf(livestock);
-    for (TNumberId id : {SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt,
-                         SpeGewicht})
+    for (TNumberId id :
+         {SpenKoe, SpeMelknivo, SpePercPar1, SpePercPar2, SpePercPar3, SpePercRas1, SpePercRas2, SpeTkt, SpeGewicht})
         addNumberRow(form, id);
 
     auto* production = new QGroupBox(QString::fromLatin1(RowOf(GrdProductie).Label));

@@ -138,8 +138,7 @@ private:
     void ConnectControls();
     // Runs an edit of the document, then keeps the shown results current and shows the
     // document; an error it raises is shown after that.
-    template <typename Edit>
-    void edit(Edit&& change);
+    template <typename Edit> void edit(Edit&& change);
     void showInputs();
     TSpinEdit* numberWidget(TNumberId id) const;
     QComboBox* listWidget(TListId id) const;
@@ -167,8 +166,7 @@ private:
 
     // Runs a handler and shows what it raises in the error box, as the toolkit does for an
     // unhandled error in an event.
-    template <typename Handler>
-    void guarded(Handler&& handler);
+    template <typename Handler> void guarded(Handler&& handler);
 
     TScenario scenario_;
     TNxFilehistMenu* FhmBestandHistorie = nullptr;
@@ -183,11 +181,11 @@ private:
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;
     bool centered_ = false;  // on the screen's middle when first shown
-    int showing_ = 0;  // while the document is being shown, the controls' signals are not edits
-    int editing_ = 0;  // while an edit runs (and its message boxes are open)
-    std::array<TSpinEdit*, NumberFieldCount> numberWidgets_{};
-    std::array<QComboBox*, ListFieldCount> listWidgets_{};
-    std::array<TStringGrid*, GridCount> gridWidgets_{};
+    int showing_ = 0;        // while the document is being shown, the controls' signals are not edits
+    int editing_ = 0;        // while an edit runs (and its message boxes are open)
+    std::array<TSpinEdit*, NumberFieldCount> numberWidgets_ {};
+    std::array<QComboBox*, ListFieldCount> listWidgets_ {};
+    std::array<TStringGrid*, GridCount> gridWidgets_ {};
 
     // ---- Controls ------------------------------------------------------------------------
     QMenu* MitBestand = nullptr;
@@ -240,8 +238,7 @@ QButtonGroup* SituationChoice(QWidget* owner, QBoxLayout* row);
 // The error box of an exception, as every event handler shows it.
 void ShowExceptionMessage(const std::exception& error, QWidget* parent = nullptr);
 
-template <typename Handler>
-void TFrmHoofdFormulier::guarded(Handler&& handler)
+template <typename Handler> void TFrmHoofdFormulier::guarded(Handler&& handler)
 {
     try {
         handler();

@@ -2,21 +2,21 @@
 
 #include "workbench/MainWindow.h"
 
-#include "generated/BuildSettings.h"
-#include "ui/DialogSeam.h"
-#include "model/Helpers.h"
-#include "info/InfoBox.h"
 #include "files/IniFile.h"
-#include "workbench/windows/ManualWindow.h"
-#include "workbench/windows/ProductSupportWindow.h"
+#include "files/SettingsFile.h"
+#include "generated/BuildSettings.h"
+#include "info/InfoBox.h"
+#include "model/Helpers.h"
+#include "resources/Pictures.h"
+#include "ui/DialogSeam.h"
+#include "ui/WindowStyle.h"
 #include "workbench/FileFolders.h"
 #include "workbench/RecentFilesMenu.h"
-#include "files/SettingsFile.h"
-#include "resources/Pictures.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
+#include "workbench/windows/ManualWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/VersionText.h"
-#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,15 +24,15 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTabBar>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QMouseEvent>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,7 +58,7 @@ QString limitText(const TSpinEdit* edit, double value)
     return QString::fromStdString(FormatFloat(edit->valueType() == TSpinEdit::Float ? "0.0" : "0", value));
 }
 
-} // namespace
+}  // namespace
 
 TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
 {
@@ -75,7 +75,8 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
         // The version check's server may be set in the settings file instead of the build.
         const TIniFile settings(SettingsFile());
         const QString section = QStringLiteral("VersieControle");
-        DlgNxInfoBox->VersieAdres = settings.ReadString(section, QStringLiteral("VersieAdres"), DlgNxInfoBox->VersieAdres);
+        DlgNxInfoBox->VersieAdres =
+            settings.ReadString(section, QStringLiteral("VersieAdres"), DlgNxInfoBox->VersieAdres);
         DlgNxInfoBox->VersieFile = settings.ReadString(section, QStringLiteral("VersieFile"), DlgNxInfoBox->VersieFile);
         DlgNxInfoBox->DownloadAdres =
             settings.ReadString(section, QStringLiteral("DownloadAdres"), DlgNxInfoBox->DownloadAdres);
@@ -169,22 +170,24 @@ void TFrmHoofdFormulier::CreateSheets()
 
 void TFrmHoofdFormulier::CreateMenus()
 {
-    const auto item = [this](QMenu* menu, const QString& caption, const QString& hint, void (TFrmHoofdFormulier::*command)(),
-                             const QKeySequence& shortcut = {}) {
+    const auto item = [this](QMenu* menu, const QString& caption, const QString& hint,
+                             void (TFrmHoofdFormulier::*command)(), const QKeySequence& shortcut = {}) {
         QAction* action = menu->addAction(caption);
         action->setStatusTip(hint);
         action->setShortcut(shortcut);
         if (command)
-            connect(action, &QAction::triggered, this, [this, command] { guarded([this, command] { (this->*command)(); }); });
+            connect(action, &QAction::triggered, this,
+                    [this, command] { guarded([this, command] { (this->*command)(); }); });
         return action;
     };
 
     MitBestand = menuBar()->addMenu(QStringLiteral("&File"));
-    MitBestand->menuAction()->setStatusTip(QStringLiteral("Bestandsbeheer commando's (Nieuw, Openen, Opslaan, Afdrukken, enz)"));
-    item(MitBestand, QStringLiteral("&New..."), QStringLiteral("Nieuw bestand openen"), &TFrmHoofdFormulier::MitNieuwClick,
-         QKeySequence(Qt::CTRL | Qt::Key_N));
-    item(MitBestand, QStringLiteral("&Open..."), QStringLiteral("Bestaand bestand openen"), &TFrmHoofdFormulier::MitOpenenClick,
-         QKeySequence(Qt::CTRL | Qt::Key_O));
+    MitBestand->menuAction()->setStatusTip(
+        QStringLiteral("Bestandsbeheer commando's (Nieuw, Openen, Opslaan, Afdrukken, enz)"));
+    item(MitBestand, QStringLiteral("&New..."), QStringLiteral("Nieuw bestand openen"),
+         &TFrmHoofdFormulier::MitNieuwClick, QKeySequence(Qt::CTRL | Qt::Key_N));
+    item(MitBestand, QStringLiteral("&Open..."), QStringLiteral("Bestaand bestand openen"),
+         &TFrmHoofdFormulier::MitOpenenClick, QKeySequence(Qt::CTRL | Qt::Key_O));
     item(MitBestand, QStringLiteral("&Save"), QStringLiteral("Bestand opslaan"), &TFrmHoofdFormulier::MitOpslaanClick,
          QKeySequence(Qt::CTRL | Qt::Key_S));
     item(MitBestand, QStringLiteral("S&ave as..."), QStringLiteral("Bestand opslaan onder een nieuwe naam"),
@@ -193,7 +196,8 @@ void TFrmHoofdFormulier::CreateMenus()
     MitBestand->addSeparator();
     item(MitBestand, QStringLiteral("Printer-&options..."), QStringLiteral("Printer instellingen wijzigingen"),
          &TFrmHoofdFormulier::MitPrinterInstellingClick);
-    item(MitBestand, QStringLiteral("P&rintpreview"), QStringLiteral("Inhoud van het bestand als afdrukvoorbeeld op scherm tonen"),
+    item(MitBestand, QStringLiteral("P&rintpreview"),
+         QStringLiteral("Inhoud van het bestand als afdrukvoorbeeld op scherm tonen"),
          &TFrmHoofdFormulier::MitAfdrukvoorbeeldClick);
     item(MitBestand, QStringLiteral("&Print..."), QStringLiteral("Inhoud van het bestand afdrukken"),
          &TFrmHoofdFormulier::MitAfdrukkenClick, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -201,11 +205,13 @@ void TFrmHoofdFormulier::CreateMenus()
          &TFrmHoofdFormulier::MitExportTablesClick)
         ->setObjectName(QStringLiteral("MitExportTables"));
     MitBestand->addSeparator();
-    item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"), &TFrmHoofdFormulier::MitAfsluitenClick);
+    item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"),
+         &TFrmHoofdFormulier::MitAfsluitenClick);
 
     MitOpties = menuBar()->addMenu(QStringLiteral("&Options"));
     item(MitOpties, QStringLiteral("&Checking version"), QString(), &TFrmHoofdFormulier::VersieControle1Click);
-    item(MitOpties, QStringLiteral("&Explore..."), QStringLiteral("Een invoer over een bereik doorrekenen en een doel zoeken"),
+    item(MitOpties, QStringLiteral("&Explore..."),
+         QStringLiteral("Een invoer over een bereik doorrekenen en een doel zoeken"),
          &TFrmHoofdFormulier::MitExploreClick)
         ->setObjectName(QStringLiteral("MitExplore"));
 
@@ -257,7 +263,8 @@ void TFrmHoofdFormulier::CreateSpeedBar()
         button->setFocusPolicy(Qt::NoFocus);
         setHint(button, QString::fromLatin1(b.hint));
         const auto command = b.command;
-        connect(button, &QToolButton::clicked, this, [this, command] { guarded([this, command] { (this->*command)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, command] { guarded([this, command] { (this->*command)(); }); });
     }
 }
 
@@ -308,7 +315,8 @@ bool TFrmHoofdFormulier::event(QEvent* event)
         PnlStatusBar->setText(static_cast<QStatusTipEvent*>(event)->tip());
     if (event->type() == QEvent::WindowActivate)
         // After the activation itself, so the modal window does not nest inside it.
-        QMetaObject::invokeMethod(this, [this] { guarded([this] { FormActivate(); }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([this] { FormActivate(); }); }, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }
 
@@ -324,8 +332,8 @@ bool TFrmHoofdFormulier::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool sheetKey = (key->modifiers() & Qt::ControlModifier)
-                              && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_PageUp
-                                  || key->key() == Qt::Key_PageDown);
+                              && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab
+                                  || key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown);
         auto* widget = qobject_cast<QWidget*>(watched);
         if (sheetKey && widget && TabMorvane->isAncestorOf(widget) && !commitFocusedField())
             return true;
@@ -402,7 +410,7 @@ Dialogs::FileRequest saveRequest(const QString& current)
     return request;
 }
 
-} // namespace
+}  // namespace
 
 void TFrmHoofdFormulier::MitOpslaanClick()
 {
@@ -433,15 +441,12 @@ bool TFrmHoofdFormulier::AskToSave()
     commitFocusedField();
     if (!scenario_.Modified())
         return true;
-    switch (Dialogs::showMessage(Dialogs::Kind::Confirmation, QStringLiteral("Save file ") + FileName() + QStringLiteral(" ?"),
+    switch (Dialogs::showMessage(Dialogs::Kind::Confirmation,
+                                 QStringLiteral("Save file ") + FileName() + QStringLiteral(" ?"),
                                  Dialogs::Yes | Dialogs::No | Dialogs::Cancel, this)) {
-    case Dialogs::Yes:
-        MitOpslaanClick();
-        return !scenario_.Modified();
-    case Dialogs::No:
-        return true;
-    default:
-        return false;
+    case Dialogs::Yes: MitOpslaanClick(); return !scenario_.Modified();
+    case Dialogs::No: return true;
+    default: return false;
     }
 }
 
@@ -533,7 +538,7 @@ void TFrmHoofdFormulier::FormActivate()
 void TFrmHoofdFormulier::FhmBestandHistorieClick(const QByteArray& bestandNaam)
 {
     // The name in the file system's bytes: a name that is not text opens as well.
-    struct stat status {};
+    struct stat status { };
     if (::stat(bestandNaam.constData(), &status) == 0 && AskToSave())
         OpenScenarioFile(bestandNaam);
 }

@@ -3,10 +3,10 @@
 
 #include "workbench/MainWindow.h"
 
-#include "ui/BusyCursor.h"
-#include "ui/DialogSeam.h"
 #include "report/PrintComponent.h"
 #include "report/ReportLayout.h"
+#include "ui/BusyCursor.h"
+#include "ui/DialogSeam.h"
 
 #include <QTabWidget>
 
@@ -25,7 +25,7 @@ private:
     QWidget* pages_;
 };
 
-} // namespace
+}  // namespace
 
 TNxPreview& TFrmHoofdFormulier::PrintPreview()
 {

@@ -33,7 +33,7 @@ QByteArray existingFile(const QByteArray& name)
     }
     // Latin-1 carries every byte through; cleaning touches only '/' and '.'.
     path = QDir::cleanPath(QString::fromLatin1(path)).toLatin1();
-    struct stat status {};
+    struct stat status { };
     if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     return path;
@@ -45,10 +45,9 @@ bool storable(const QByteArray& path)
     return !path.contains('\n') && !path.contains('\r') && path == path.trimmed();
 }
 
-} // namespace
+}  // namespace
 
-TNxFilehistMenu::TNxFilehistMenu(QObject* parent)
-    : QObject(parent)
+TNxFilehistMenu::TNxFilehistMenu(QObject* parent) : QObject(parent)
 {
 }
 
@@ -93,7 +92,7 @@ QString TNxFilehistMenu::Path(int index) const
 TNxFilehistMenu::Entry TNxFilehistMenu::entryFor(const QByteArray& fullPath) const
 {
     const QString text = QFile::decodeName(fullPath);
-    return Entry{keyOf(text), fullPath, QFile::encodeName(text) == fullPath, nullptr};
+    return Entry {keyOf(text), fullPath, QFile::encodeName(text) == fullPath, nullptr};
 }
 
 // Keys compare without regard to case; names that are no text, whose keys may look alike
@@ -184,9 +183,8 @@ void TNxFilehistMenu::AddNativeFile(const QByteArray& FileName)
     }
 
     Entry entry = entryFor(path);
-    const auto same = std::find_if(entries.cbegin(), entries.cend(), [&entry](const Entry& other) {
-        return sameEntry(entry, other);
-    });
+    const auto same = std::find_if(entries.cbegin(), entries.cend(),
+                                   [&entry](const Entry& other) { return sameEntry(entry, other); });
     if (same != entries.cend())
         removeEntry(int(same - entries.cbegin()));
 
@@ -209,9 +207,8 @@ void TNxFilehistMenu::AddNativeFile(const QByteArray& FileName)
 
 void TNxFilehistMenu::ItemClick(QAction* Item)
 {
-    const auto chosen = std::find_if(entries.cbegin(), entries.cend(), [Item](const Entry& entry) {
-        return entry.item == Item;
-    });
+    const auto chosen =
+        std::find_if(entries.cbegin(), entries.cend(), [Item](const Entry& entry) { return entry.item == Item; });
     if (chosen == entries.cend())
         return;
     const QByteArray path = chosen->path;
@@ -254,7 +251,8 @@ void TNxFilehistMenu::LoadFromIni(const TIniFile& Ini, const QString& Section)
         if (path.isEmpty())
             continue;
         const Entry entry = entryFor(path);
-        if (std::none_of(newest.cbegin(), newest.cend(), [&entry](const Entry& other) { return sameEntry(entry, other); }))
+        if (std::none_of(newest.cbegin(), newest.cend(),
+                         [&entry](const Entry& other) { return sameEntry(entry, other); }))
             newest.append(entry);
     }
     for (auto entry = newest.crbegin(); entry != newest.crend(); ++entry)

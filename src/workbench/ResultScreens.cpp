@@ -2,9 +2,9 @@
 
 #include "workbench/MainWindow.h"
 
+#include "scenario/ResultTexts.h"
 #include "ui/BusyCursor.h"
 #include "workbench/controls/DayMonthEdit.h"
-#include "scenario/ResultTexts.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
 
@@ -35,7 +35,7 @@ QWidget* whitePanel()
     return panel;
 }
 
-} // namespace
+}  // namespace
 
 QWidget* TFrmHoofdFormulier::CreateOutputSheet()
 {
@@ -95,12 +95,9 @@ QButtonGroup* SituationChoice(QWidget* owner, QBoxLayout* row)
 TStringGrid* TFrmHoofdFormulier::detailGrid(int situation) const
 {
     switch (situation) {
-    case 0:
-        return GrdUitvoerDet0;
-    case 1:
-        return GrdUitvoerDet1;
-    default:
-        return GrdUitvoerDet2;
+    case 0: return GrdUitvoerDet0;
+    case 1: return GrdUitvoerDet1;
+    default: return GrdUitvoerDet2;
     }
 }
 
@@ -122,7 +119,8 @@ void TFrmHoofdFormulier::SetUpResultTables()
     // also carry their lists above them.
     GrdUitvoerSam->fitColumnsToContents();
     const int listWidth =
-        std::max(listWidget(TListId::CbxAlt1)->sizeHint().width(), listWidget(TListId::CbxAlt2)->sizeHint().width()) + 10;
+        std::max(listWidget(TListId::CbxAlt1)->sizeHint().width(), listWidget(TListId::CbxAlt2)->sizeHint().width())
+        + 10;
     for (int c : {3, 4})
         if (GrdUitvoerSam->columnWidth(c) < listWidth)
             GrdUitvoerSam->setColWidth(c, listWidth);

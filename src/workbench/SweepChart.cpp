@@ -52,7 +52,7 @@ std::pair<double, double> padded(double low, double high)
     return {low - room, high + room};
 }
 
-} // namespace
+}  // namespace
 
 TSweepChart::TSweepChart(QWidget* parent) : QChartView(new QChart, parent)
 {
@@ -91,12 +91,14 @@ int TSweepChart::nearestPoint(double lever) const
 {
     int nearest = -1;
     for (std::size_t i = 0; i < levers_.size(); ++i)
-        if (nearest < 0 || std::fabs(levers_[i] - lever) < std::fabs(levers_[static_cast<std::size_t>(nearest)] - lever))
+        if (nearest < 0
+            || std::fabs(levers_[i] - lever) < std::fabs(levers_[static_cast<std::size_t>(nearest)] - lever))
             nearest = static_cast<int>(i);
     return nearest;
 }
 
-void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const std::vector<int>& rows, const TMarkers& markers)
+void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const std::vector<int>& rows,
+                       const TMarkers& markers)
 {
     clear();
     levers_.clear();
@@ -109,7 +111,8 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
     auto* bottom = new QValueAxis;
     bottom->setTitleText(QString::fromStdString(LeverTitle(kind)));
     const auto [leverLow, leverHigh] = std::minmax_element(levers_.begin(), levers_.end());
-    const auto [xLow, xHigh] = *leverHigh > *leverLow ? std::pair{*leverLow, *leverHigh} : padded(*leverLow, *leverHigh);
+    const auto [xLow, xHigh] =
+        *leverHigh > *leverLow ? std::pair {*leverLow, *leverHigh} : padded(*leverLow, *leverHigh);
     bottom->setRange(xLow, xHigh);
     // Ticks at round values of the lever, about ten of them.
     bottom->setTickType(QValueAxis::TicksDynamic);
@@ -134,7 +137,7 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
             continue;
         auto* axis = new QValueAxis;
         axis->setTitleText(unitTitle(unit));
-        const auto extent = extents.count(unit) ? extents[unit] : std::pair{0.0, 1.0};
+        const auto extent = extents.count(unit) ? extents[unit] : std::pair {0.0, 1.0};
         const auto [low, high] = padded(extent.first, extent.second);
         axis->setRange(low, high);
         axis->applyNiceNumbers();

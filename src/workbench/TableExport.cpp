@@ -2,10 +2,10 @@
 
 #include "workbench/FileFolders.h"
 
-#include "ui/BusyCursor.h"
-#include "scenario/CsvTables.h"
-#include "ui/DialogSeam.h"
 #include "files/SafeFile.h"
+#include "scenario/CsvTables.h"
+#include "ui/BusyCursor.h"
+#include "ui/DialogSeam.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,12 +2,12 @@
 // a process and without Qt.
 
 #include "app/CalcCommand.h"
+#include "app/ResultJson.h"
+#include "files/ScenarioCodec.h"
+#include "scenario/Scenario.h"
 #include "support/CommandRun.h"
 #include "support/GoldenData.h"
 #include "support/MiniJson.h"
-#include "app/ResultJson.h"
-#include "scenario/Scenario.h"
-#include "files/ScenarioCodec.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +29,7 @@ TRun calc(const std::vector<std::string>& files)
 
 class CalcCommand : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = NewTestFolder("morvane-calc");
-    }
+    void SetUp() override { folder = NewTestFolder("morvane-calc"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     // A scenario file of the start-up state changed by `edit`.
@@ -104,7 +101,8 @@ TEST_F(CalcCommand, AFileThatCannotBeReadIsNullWithStatusTwoAndItsNameInTheMessa
     const std::string half = (folder / "half.mvz").string();
     std::ofstream(half, std::ios::binary) << WriteScenario(TScenario::StartUp().ToFile()).substr(0, 2200);
     run = calc({notes, half});
-    EXPECT_EQ(run.err, notes + " is not a Morvane scenario file (Invalid property value)\nStream read error in " + half + "\n");
+    EXPECT_EQ(run.err,
+              notes + " is not a Morvane scenario file (Invalid property value)\nStream read error in " + half + "\n");
 
     run = calc({missing, standard});
     EXPECT_EQ(run.status, ExitUnreadable);
@@ -156,7 +154,7 @@ TEST_F(CalcCommand, ResultsThatCannotBeWrittenAreStatusFour)
     EXPECT_EQ(ContentsOf(err), "morvane: cannot write the results: No space left on device\n");
 }
 
-} // namespace
+}  // namespace
 
 // Messages may hold any byte a file name or a platform text brings.
 TEST(ResultJsonText, EscapesWhatJsonCannotHoldAndKeepsTheRest)

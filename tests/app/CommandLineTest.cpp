@@ -1,7 +1,7 @@
 // The morvane program's command-line modes, run as a user runs them.
 
-#include "support/GoldenData.h"
 #include "files/ScenarioCodec.h"
+#include "support/GoldenData.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,7 +135,7 @@ TEST_F(CommandLine, SweepSeekAndCsvRunWithoutQt)
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(MORVANE_BINARY), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
-        return Finished{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        return Finished {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
     };
     const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));
 
@@ -230,9 +230,9 @@ TEST_F(CommandLine, ReportWritesTheThreePagesAsPdf)
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_EQ(content.count(QLatin1Char('\f')), 3);
-    for (const char* expected : {"Report Morvane", "Input Morvane", "Results Morvane", "Inputfile", "standard.mvz",
-                                 "Alt 1+2", "Number of grazing days", "Av. intake grazing",
-                                 "Average milkyield", "(kg dm/cow)", "Intake DM maize silage"})
+    for (const char* expected :
+         {"Report Morvane", "Input Morvane", "Results Morvane", "Inputfile", "standard.mvz", "Alt 1+2",
+          "Number of grazing days", "Av. intake grazing", "Average milkyield", "(kg dm/cow)", "Intake DM maize silage"})
         EXPECT_TRUE(content.contains(QLatin1String(expected))) << expected;
     // The summary rows of the reference situation, as the table shows them.
     for (const char* row : {"4.0", "281", "1300", "13.4", "13.9", "12.5", "82", "4.20", "17.6", "26.3", "26.7", "25.6"})
@@ -285,7 +285,7 @@ TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
     old.close();
     const Finished run = morvane({"--report", QString::fromStdString(TestDataPath("standard.mvz")), pdf}, [] {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
+        rlimit limit {};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -297,4 +297,4 @@ TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
 }
 
-} // namespace
+}  // namespace

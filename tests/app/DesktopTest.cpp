@@ -1,14 +1,14 @@
 // The desktop start-up: start window, main window and the product-support display rule.
 
+#include "app/Startup.h"
+#include "files/IniFile.h"
+#include "files/SettingsFile.h"
 #include "support/Caption.h"
 #include "support/GoldenData.h"
-#include "files/IniFile.h"
-#include "workbench/windows/ProductSupportWindow.h"
-#include "workbench/MainWindow.h"
-#include "workbench/windows/StartWindow.h"
 #include "support/ScriptedSeam.h"
-#include "files/SettingsFile.h"
-#include "app/Startup.h"
+#include "workbench/MainWindow.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/windows/StartWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +51,8 @@ protected:
         // An activation shows the window from a queued call: once a call queued after it has
         // run and no modal window is left, the activation has done all it does.
         bool queuedAfter = false;
-        QMetaObject::invokeMethod(qApp, [&queuedAfter] { queuedAfter = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&queuedAfter] { queuedAfter = true; }, Qt::QueuedConnection);
         EXPECT_TRUE(QTest::qWaitFor([&] { return queuedAfter && !QApplication::activeModalWidget(); }));
         return seen;
     }
@@ -138,4 +139,4 @@ TEST_F(Desktop, AScenarioNamedOnTheCommandLineIsOpened)
     EXPECT_EQ(ShownCaption(*none.FrmHoofdFormulier), "Morvane");
 }
 
-} // namespace
+}  // namespace

@@ -2,14 +2,14 @@
 // the exit status, without a process and without Qt.
 
 #include "app/CalcCommand.h"
-#include "support/CommandRun.h"
-#include "scenario/CsvTables.h"
 #include "app/ExploreCommands.h"
+#include "files/ScenarioCodec.h"
+#include "scenario/CsvTables.h"
 #include "scenario/GoalSeek.h"
-#include "support/GoldenData.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
-#include "files/ScenarioCodec.h"
+#include "support/CommandRun.h"
+#include "support/GoldenData.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,8 @@ TEST_F(ExploreCommands, SweepPrintsTheSweepTable)
 {
     TLeverSweep paddock(start, 1);
     const std::string expected = SweepCsv(1, paddock.Sweep(1, 3, 5));
-    for (const Arguments& arguments : {Arguments{"1", "1", "3", "5"}, Arguments{"paddock size", "1", "3", "5"},
-                                       Arguments{"1", "1", "3", "5", TestDataPath("standard.mvz")}}) {
+    for (const Arguments& arguments : {Arguments {"1", "1", "3", "5"}, Arguments {"paddock size", "1", "3", "5"},
+                                       Arguments {"1", "1", "3", "5", TestDataPath("standard.mvz")}}) {
         const TRun sweep = run(RunSweep, arguments);
         EXPECT_EQ(sweep.status, ExitOk) << arguments[0];
         EXPECT_EQ(sweep.err, "");
@@ -64,7 +64,8 @@ TEST_F(ExploreCommands, SweepPrintsTheSweepTable)
     // A point that raises an error keeps its row, with the message, and the status says so.
     TScenario negativeMaize = start;
     negativeMaize.GrdSetEditText(TGridId::GrdVoeders, 3, 3, "-300");
-    const TRun failing = run(RunSweep, {"Intake DM maize silage", "0", "6", "13", scenarioFile("maize.mvz", negativeMaize)});
+    const TRun failing =
+        run(RunSweep, {"Intake DM maize silage", "0", "6", "13", scenarioFile("maize.mvz", negativeMaize)});
     EXPECT_EQ(failing.status, ExitSimulationError);
     EXPECT_EQ(failing.err, "");
     TLeverSweep maize(negativeMaize, 4);
@@ -78,25 +79,27 @@ TEST_F(ExploreCommands, SeekPrintsTheValueFoundOrSaysWhyThereIsNone)
     const TGoalSeek seek = SeekGoal(paddock, 6, 100);
     ASSERT_TRUE(seek.Reached);
     for (const Arguments& arguments :
-         {Arguments{"1", "6", "100"}, Arguments{"Paddock size", "Allowance per cow (above stubble)", "100"}}) {
+         {Arguments {"1", "6", "100"}, Arguments {"Paddock size", "Allowance per cow (above stubble)", "100"}}) {
         const TRun found = run(RunSeek, arguments);
         EXPECT_EQ(found.status, ExitOk);
         EXPECT_EQ(found.err, "");
-        EXPECT_EQ(found.out, "Paddock size (ha),Allowance per cow (above stubble) (kg dm/cow)\n" + seek.Found->LeverText + ","
-                                 + seek.Found->Column[6] + "\n");
+        EXPECT_EQ(found.out, "Paddock size (ha),Allowance per cow (above stubble) (kg dm/cow)\n" + seek.Found->LeverText
+                                 + "," + seek.Found->Column[6] + "\n");
     }
 
     const TRun outOfReach = run(RunSeek, {"1", "4", "5000"});
     EXPECT_EQ(outOfReach.status, ExitSimulationError);
     EXPECT_EQ(outOfReach.out, "");
-    EXPECT_EQ(outOfReach.err, "The target 5000 is out of reach: with Paddock size from 0.1 to 20.0 (ha), Residual herbage "
-                              "mass runs from 188 to 1317 (kg dm/ha).\n");
+    EXPECT_EQ(outOfReach.err,
+              "The target 5000 is out of reach: with Paddock size from 0.1 to 20.0 (ha), Residual herbage "
+              "mass runs from 188 to 1317 (kg dm/ha).\n");
 }
 
 TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
 {
     const std::string standard = TestDataPath("standard.mvz");
-    for (const Arguments& arguments : {Arguments{"--csv"}, Arguments{"--csv", standard}, Arguments{standard, "--csv"}}) {
+    for (const Arguments& arguments :
+         {Arguments {"--csv"}, Arguments {"--csv", standard}, Arguments {standard, "--csv"}}) {
         const TRun csv = run(RunCalc, arguments);
         EXPECT_EQ(csv.status, ExitOk);
         EXPECT_EQ(csv.err, "");
@@ -110,7 +113,8 @@ TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
     const TRun failed = run(RunCalc, {"--csv", scenarioFile("failing.mvz", failing)});
     EXPECT_EQ(failed.status, ExitSimulationError);
     EXPECT_EQ(failed.err, "Floating point division by zero\n");
-    EXPECT_EQ(failed.out.substr(0, failed.out.find('\n')), "Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2");
+    EXPECT_EQ(failed.out.substr(0, failed.out.find('\n')),
+              "Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2");
 }
 
 TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
@@ -152,7 +156,7 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
 TEST_F(ExploreCommands, AFileThatCannotBeReadIsStatusTwo)
 {
     const std::string missing = (folder / "missing.mvz").string();
-    for (const auto& [command, arguments] : {std::pair<Command, Arguments>{RunSweep, {"1", "1", "3", "5", missing}},
+    for (const auto& [command, arguments] : {std::pair<Command, Arguments> {RunSweep, {"1", "1", "3", "5", missing}},
                                              {RunSeek, {"1", "4", "500", missing}},
                                              {RunCalc, {"--csv", missing}}}) {
         const TRun unreadable = run(command, arguments);
@@ -162,4 +166,4 @@ TEST_F(ExploreCommands, AFileThatCannotBeReadIsStatusTwo)
     }
 }
 
-} // namespace
+}  // namespace

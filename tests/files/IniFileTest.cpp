@@ -1,8 +1,8 @@
 // The plain INI file and the settings file's location.
 
-#include "support/FullDisk.h"
 #include "files/IniFile.h"
 #include "files/SettingsFile.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,17 +83,15 @@ TEST_F(IniFileTest, HandWrittenEntriesReadAsTheyStand)
 TEST_F(IniFileTest, WrittenTextsReadBackUnchanged)
 {
     const QString values[] = {
-        QStringLiteral("c:\\b.mvz"),
-        QStringLiteral("\\\\server\\share\\weide 1.mvz"),
-        QStringLiteral("x=y=z"),
-        QStringLiteral("a,b;c #d \"e\" %PATH% $HOME"),
-        QStringLiteral("Grünland Ærø"),
-        QString(),
+        QStringLiteral("c:\\b.mvz"),    QStringLiteral("\\\\server\\share\\weide 1.mvz"),
+        QStringLiteral("x=y=z"),        QStringLiteral("a,b;c #d \"e\" %PATH% $HOME"),
+        QStringLiteral("Grünland Ærø"), QString(),
     };
     TIniFile ini(path());
     for (const QString& value : values) {
         ASSERT_TRUE(ini.WriteString(QStringLiteral("Test"), QStringLiteral("Value"), value));
-        EXPECT_EQ(TIniFile(path()).ReadString(QStringLiteral("Test"), QStringLiteral("Value"), QStringLiteral("?")), value);
+        EXPECT_EQ(TIniFile(path()).ReadString(QStringLiteral("Test"), QStringLiteral("Value"), QStringLiteral("?")),
+                  value);
     }
     EXPECT_EQ(readRaw(), QByteArray("[Test]\nValue=\n"));
 }
@@ -111,7 +109,8 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLineInPlace)
     TIniFile ini(path());
     ASSERT_TRUE(ini.WriteBool(QStringLiteral("gebruik"), QStringLiteral("produktondersteuning"), false));
     ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Gebruik"), QStringLiteral("Nieuw"), 7));
-    ASSERT_TRUE(ini.WriteString(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem0"), QStringLiteral("c:\\b.mvz")));
+    ASSERT_TRUE(ini.WriteString(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem0"),
+                                QStringLiteral("c:\\b.mvz")));
     ASSERT_TRUE(ini.WriteInteger(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistCount"), 1));
     EXPECT_EQ(readRaw(), QByteArray("; Morvane\n"
                                     "[Gebruik]\n"
@@ -141,7 +140,8 @@ TEST_F(IniFileTest, MissingFileReadsAsEmptyAndTheFirstWriteCreatesIt)
 {
     const QString nested = dir.filePath(QStringLiteral("config/morvane/morvane.ini"));
     TIniFile ini(nested);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), QStringLiteral("d")),
+              QStringLiteral("d"));
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistCount"), 0), 0);
     EXPECT_TRUE(ini.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
     EXPECT_TRUE(ini.ReadSection(QStringLiteral("Gebruik")).isEmpty());
@@ -156,13 +156,12 @@ TEST_F(IniFileTest, NumbersAndBooleans)
 {
     struct Case {
         const char* text;
-        int integer;  // with default -99
-        bool boolean; // with default true
+        int integer;   // with default -99
+        bool boolean;  // with default true
     };
     const Case cases[] = {
-        {"1", 1, true},     {"0", 0, false},       {"-3", -3, true},   {" 42 ", 42, true},
-        {"+7", 7, true},    {"12abc", -99, true},  {"true", -99, true}, {"", -99, true},
-        {"2147483648", -99, true},
+        {"1", 1, true},       {"0", 0, false},     {"-3", -3, true}, {" 42 ", 42, true},        {"+7", 7, true},
+        {"12abc", -99, true}, {"true", -99, true}, {"", -99, true},  {"2147483648", -99, true},
     };
     for (const Case& c : cases) {
         writeRaw(QByteArray("[S]\nK=") + c.text + "\n");
@@ -191,13 +190,15 @@ TEST_F(IniFileTest, EachValueKeepsItsOwnBytes)
     writeRaw(original);
     TIniFile ini(path());
     EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Plaats"), QString()), QStringLiteral("Café"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Naam"), QString()), QStringLiteral("Café Brûlé"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Gebruik"), QStringLiteral("Naam"), QString()),
+              QStringLiteral("Café Brûlé"));
     EXPECT_EQ(ini.ReadBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem0"), QByteArray()),
               QByteArray("/data/latin\xe9\xff.mvz"));
     ASSERT_TRUE(ini.WriteInteger(QStringLiteral("Gebruik"), QStringLiteral("N"), 1));
     EXPECT_EQ(readRaw(), original + "N=1\n");
 
-    ASSERT_TRUE(ini.WriteBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem1"), "/data/x\x80\x81.mvz"));
+    ASSERT_TRUE(
+        ini.WriteBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem1"), "/data/x\x80\x81.mvz"));
     EXPECT_EQ(ini.ReadBytes(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistItem1"), QByteArray()),
               QByteArray("/data/x\x80\x81.mvz"));
 }
@@ -206,7 +207,8 @@ TEST_F(IniFileTest, TextsThatCannotStandInALineAreRefused)
 {
     writeRaw("[A]\nX=1\n");
     TIniFile ini(path());
-    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("1\n[Gebruik]\nProduktOndersteuning=0")));
+    EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("X"),
+                                 QStringLiteral("1\n[Gebruik]\nProduktOndersteuning=0")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("X"), QStringLiteral("1\r2")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral("K=V"), QStringLiteral("1")));
     EXPECT_FALSE(ini.WriteString(QStringLiteral("A"), QStringLiteral(";K"), QStringLiteral("1")));
@@ -222,7 +224,8 @@ TEST_F(IniFileTest, OnAFullDiskTheFileStaysAsItWasAndTheWriteFails)
 {
     QByteArray original("; Morvane\n[Gebruik]\nProduktOndersteuning=1\n\n[BestandHistorie]\nFileHistCount=200\n");
     for (int i = 0; i < 200; ++i)
-        original += "FileHistItem" + QByteArray::number(i) + "=/home/boer/scenarios/weide" + QByteArray::number(i) + ".mvz\n";
+        original +=
+            "FileHistItem" + QByteArray::number(i) + "=/home/boer/scenarios/weide" + QByteArray::number(i) + ".mvz\n";
     ASSERT_GT(original.size(), 4096);
     writeRaw(original);
     const QString fresh = path(QStringLiteral("fresh.ini"));
@@ -237,7 +240,8 @@ TEST_F(IniFileTest, OnAFullDiskTheFileStaysAsItWasAndTheWriteFails)
         EXPECT_FALSE(TIniFile(fresh).WriteInteger(QStringLiteral("A"), QStringLiteral("X"), 1));
     }
     EXPECT_EQ(readRaw(), original);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"settings.ini"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"settings.ini"}));
 }
 
 TEST_F(IniFileTest, AFailedWriteIsReported)
@@ -318,7 +322,8 @@ TEST(SettingsFileTest, AFileBesideTheProgramIsReadEvenWhenItCannotBeWritten)
         const QByteArray besideBefore = contentsOf(beside);
 
         TIniFile settings(SettingsFileFor(dir.filePath(QStringLiteral("bin/morvane")), user));
-        EXPECT_EQ(settings.ReadString(QStringLiteral("S"), QStringLiteral("From"), QStringLiteral("none")), QString::fromLatin1(c.readFrom))
+        EXPECT_EQ(settings.ReadString(QStringLiteral("S"), QStringLiteral("From"), QStringLiteral("none")),
+                  QString::fromLatin1(c.readFrom))
             << c.label;
         EXPECT_TRUE(settings.WriteInteger(QStringLiteral("S"), QStringLiteral("N"), 1)) << c.label;
         const QString written = QString::fromLatin1(c.writtenTo) == QLatin1String("user") ? user : beside;
@@ -388,4 +393,4 @@ TEST(SettingsFileTest, OverrideForTests)
     EXPECT_TRUE(SettingsFile().FileName().endsWith(QStringLiteral(".ini")));
 }
 
-} // namespace
+}  // namespace

@@ -1,17 +1,17 @@
 // Writing a kept file: all or nothing, also on a full disk, with no temporary file left.
 
+#include "files/SafeFile.h"
 #include "model/Errors.h"
 #include "support/FullDisk.h"
-#include "files/SafeFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <algorithm>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,8 +29,9 @@ class SafeFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("morvane-safefile-" + std::to_string(::getpid()) + "-"
-                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path()
+                 / ("morvane-safefile-" + std::to_string(::getpid()) + "-"
+                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
@@ -55,7 +56,7 @@ TEST_F(SafeFile, ReplacesTheFileKeepingItsPermissions)
     WriteFileSafely(file.string(), "new content");
     EXPECT_EQ(contentsOf(file), "new content");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(entries(), std::vector<std::string>{"scen.mvz"});
+    EXPECT_EQ(entries(), std::vector<std::string> {"scen.mvz"});
 
     // A new file gets the permissions any new file gets, not those of a temporary file.
     const mode_t mask = ::umask(022);
@@ -80,7 +81,7 @@ TEST_F(SafeFile, OnAFullDiskTheOldFileStaysAndNothingIsLeft)
         }
     }
     EXPECT_EQ(contentsOf(file), "the old scenario");
-    EXPECT_EQ(entries(), std::vector<std::string>{"scen.mvz"});
+    EXPECT_EQ(entries(), std::vector<std::string> {"scen.mvz"});
 }
 
 TEST_F(SafeFile, AWriteThatIsNotReadBackAsWrittenIsRefused)
@@ -100,7 +101,7 @@ TEST_F(SafeFile, StraysOfAnInterruptedSaveGoAtTheNextOneAndOthersStay)
     std::ofstream(folder / "scen.mvz.backup") << "the user's";
     std::ofstream(folder / ".other.mvz.morvane-Ab12Cd") << "another file's";
     WriteFileSafely(file.string(), "saved");
-    EXPECT_EQ(entries(), (std::vector<std::string>{".other.mvz.morvane-Ab12Cd", "scen.mvz", "scen.mvz.backup"}));
+    EXPECT_EQ(entries(), (std::vector<std::string> {".other.mvz.morvane-Ab12Cd", "scen.mvz", "scen.mvz.backup"}));
 }
 
 TEST_F(SafeFile, ThroughALinkTheLinkedFileIsWritten)
@@ -118,4 +119,4 @@ TEST_F(SafeFile, AFolderThatDoesNotExistIsAnError)
     EXPECT_THROW(WriteFileSafely((folder / "missing" / "scen.mvz").string(), "x"), Exception);
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ using Bytes = std::array<std::uint8_t, ExtendedSize>;
 
 Bytes Extended(std::uint16_t signAndExponent, std::uint64_t mantissa)
 {
-    Bytes bytes{};
+    Bytes bytes {};
     for (int i = 0; i < 8; ++i)
         bytes[i] = std::uint8_t(mantissa >> (8 * i));
     bytes[8] = std::uint8_t(signAndExponent);
@@ -26,7 +26,7 @@ Bytes Extended(std::uint16_t signAndExponent, std::uint64_t mantissa)
 
 Bytes FromDouble(double value)
 {
-    Bytes bytes{};
+    Bytes bytes {};
     DoubleToExtended(value, bytes.data());
     return bytes;
 }
@@ -51,10 +51,10 @@ TEST(Extended80, EncodesDoublesExactly)
         {-2.0, 0xc000, 0x8000000000000000},
         {50.0, 0x4004, 0xc800000000000000},
         {201100.0, 0x4010, 0xc463000000000000},
-        {2.3, 0x4000, 0x9333333333333000}, // the double nearest 2.3, not the extended nearest
-        {0x1p-1074, 0x3bcd, 0x8000000000000000}, // smallest denormal
-        {0x1.8p-1073, 0x3bce, 0xc000000000000000}, // denormal with two bits
-        {0x0.fffffffffffffp-1022, 0x3c00, 0xfffffffffffff000}, // largest denormal
+        {2.3, 0x4000, 0x9333333333333000},                      // the double nearest 2.3, not the extended nearest
+        {0x1p-1074, 0x3bcd, 0x8000000000000000},                // smallest denormal
+        {0x1.8p-1073, 0x3bce, 0xc000000000000000},              // denormal with two bits
+        {0x0.fffffffffffffp-1022, 0x3c00, 0xfffffffffffff000},  // largest denormal
         {DBL_MIN, 0x3c01, 0x8000000000000000},
         {DBL_MAX, 0x43fe, 0xfffffffffffff800},
         {-std::numeric_limits<double>::infinity(), 0xffff, 0x8000000000000000},
@@ -74,7 +74,7 @@ TEST(Extended80, EveryDoubleRoundTrips)
     for (int i = 0; i < 400000; ++i) {
         std::uint64_t bits = random();
         if (i % 4 == 0)
-            bits &= 0x800fffffffffffff; // denormals
+            bits &= 0x800fffffffffffff;  // denormals
         const double value = std::bit_cast<double>(bits);
         if (std::isnan(value))
             continue;
@@ -131,12 +131,12 @@ TEST(Extended80, RoundsToNearestEven)
 TEST(Extended80, RecognisesEncodingsTheHardwareRefuses)
 {
     EXPECT_TRUE(IsSupportedExtended(Extended(0x3fff, 0x8000000000000000).data()));
-    EXPECT_TRUE(IsSupportedExtended(Extended(0x0000, 0x0000000000000001).data())); // denormal
-    EXPECT_TRUE(IsSupportedExtended(Extended(0x0000, 0x8000000000000000).data())); // pseudo-denormal
-    EXPECT_TRUE(IsSupportedExtended(Extended(0x7fff, 0x8000000000000000).data())); // infinity
-    EXPECT_FALSE(IsSupportedExtended(Extended(0x3fff, 0x4000000000000000).data())); // unnormal
-    EXPECT_FALSE(IsSupportedExtended(Extended(0x7fff, 0x0000000000000000).data())); // pseudo-infinity
-    EXPECT_FALSE(IsSupportedExtended(Extended(0x7fff, 0x4000000000000000).data())); // pseudo-NaN
+    EXPECT_TRUE(IsSupportedExtended(Extended(0x0000, 0x0000000000000001).data()));   // denormal
+    EXPECT_TRUE(IsSupportedExtended(Extended(0x0000, 0x8000000000000000).data()));   // pseudo-denormal
+    EXPECT_TRUE(IsSupportedExtended(Extended(0x7fff, 0x8000000000000000).data()));   // infinity
+    EXPECT_FALSE(IsSupportedExtended(Extended(0x3fff, 0x4000000000000000).data()));  // unnormal
+    EXPECT_FALSE(IsSupportedExtended(Extended(0x7fff, 0x0000000000000000).data()));  // pseudo-infinity
+    EXPECT_FALSE(IsSupportedExtended(Extended(0x7fff, 0x4000000000000000).data()));  // pseudo-NaN
 }
 
 // Where long double is the same 80-bit format, the hardware's own conversion is an
@@ -152,7 +152,7 @@ TEST(Extended80, AgreesWithTheHardwareConversion)
         for (int i = 0; i < 400000; ++i) {
             std::uint64_t mantissa = random();
             if (i % 3 == 0)
-                mantissa &= ~std::uint64_t(0x7ff) | (random() & 0x400); // ties and near-ties
+                mantissa &= ~std::uint64_t(0x7ff) | (random() & 0x400);  // ties and near-ties
             int exponent = 0;
             if (i % 8 == 7)
                 exponent = int(random() & 0x7fff);
@@ -175,4 +175,4 @@ TEST(Extended80, AgreesWithTheHardwareConversion)
     }
 }
 
-} // namespace
+}  // namespace

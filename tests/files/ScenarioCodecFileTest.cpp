@@ -61,7 +61,7 @@ std::vector<ItemSpan> ItemSpans(std::string_view bytes)
 {
     class SpanSink : public ScenarioSink {
     public:
-        explicit SpanSink(const ScenarioReader& reader) : reader_(reader) {}
+        explicit SpanSink(const ScenarioReader& reader) : reader_(reader) { }
         std::vector<ItemSpan> spans;
         void real(int item, double) override { add(item); }
         void integer(int item, std::int64_t) override { add(item); }
@@ -89,18 +89,10 @@ std::vector<ItemSpan> ItemSpans(std::string_view bytes)
         order.push_back(item);
     for (int item : order) {
         switch (ScenarioItemKind(item)) {
-        case ScenarioKind::Real:
-            sink.real(item, reader.readReal());
-            break;
-        case ScenarioKind::Integer:
-            sink.integer(item, reader.readInteger());
-            break;
-        case ScenarioKind::Text:
-            sink.text(item, reader.readText());
-            break;
-        case ScenarioKind::Grid:
-            sink.grid(item, reader.readGrid());
-            break;
+        case ScenarioKind::Real: sink.real(item, reader.readReal()); break;
+        case ScenarioKind::Integer: sink.integer(item, reader.readInteger()); break;
+        case ScenarioKind::Text: sink.text(item, reader.readText()); break;
+        case ScenarioKind::Grid: sink.grid(item, reader.readGrid()); break;
         }
     }
     return sink.spans;
@@ -234,7 +226,7 @@ TEST_F(ScenarioFileTest, OldVersionsHaveTwoMoreIntegers)
     for (std::size_t i = 0; i < recorder.calls.size(); ++i)
         EXPECT_EQ(recorder.calls[i].first, int(i) + 1);
     const std::vector<std::int64_t> extras(recorder.integers.end() - 4, recorder.integers.end() - 2);
-    EXPECT_EQ(extras, (std::vector<std::int64_t>{7, 1000}));
+    EXPECT_EQ(extras, (std::vector<std::int64_t> {7, 1000}));
 
     const ScenarioFile file = ReadFile(old);
     EXPECT_EQ(file.version, 200700);
@@ -284,7 +276,8 @@ TEST_F(ScenarioFileTest, TruncatedFilesKeepTheItemsReadBeforeTheError)
         const std::vector<ItemSpan> spans = ItemSpans(bytes);
         for (std::size_t length = 0; length < bytes.size(); ++length) {
             RecordingSink recorder;
-            const std::string error = CodecError([&] { ReadScenario(std::string_view(bytes).substr(0, length), recorder); });
+            const std::string error =
+                CodecError([&] { ReadScenario(std::string_view(bytes).substr(0, length), recorder); });
             std::size_t complete = 0;
             while (complete < spans.size() && spans[complete].end <= length)
                 ++complete;
@@ -301,10 +294,10 @@ TEST_F(ScenarioFileTest, WrongTagsStopTheReadAtThatItem)
         int item;
         std::string replacement;
     } cases[] = {
-        {ItemVersion, Raw({6, 0})},              // text in a real field
-        {ItemMilkLevel, Raw({5}) + std::string(10, '\0')}, // real in an integer field
-        {ItemFirstGrazingDay, Raw({2, 0})},      // integer in a text field
-        {ItemDrainage, Raw({19, 0, 0, 0, 0, 0, 0, 0, 0})}, // 64-bit integer in an integer field
+        {ItemVersion, Raw({6, 0})},                         // text in a real field
+        {ItemMilkLevel, Raw({5}) + std::string(10, '\0')},  // real in an integer field
+        {ItemFirstGrazingDay, Raw({2, 0})},                 // integer in a text field
+        {ItemDrainage, Raw({19, 0, 0, 0, 0, 0, 0, 0, 0})},  // 64-bit integer in an integer field
         {ItemAlternative2Value, Raw({0})},
     };
     for (const auto& c : cases) {
@@ -329,14 +322,14 @@ TEST(ScenarioItems, KindsFollowTheFileLayout)
         const auto in = [item](const std::vector<int>& items) {
             return std::find(items.begin(), items.end(), item) != items.end();
         };
-        const ScenarioKind expected = in(reals) ? ScenarioKind::Real
-            : in(texts)                         ? ScenarioKind::Text
-            : in(grids)                         ? ScenarioKind::Grid
-                                                : ScenarioKind::Integer;
+        const ScenarioKind expected = in(reals)   ? ScenarioKind::Real
+                                      : in(texts) ? ScenarioKind::Text
+                                      : in(grids) ? ScenarioKind::Grid
+                                                  : ScenarioKind::Integer;
         EXPECT_EQ(ScenarioItemKind(item), expected);
     }
     EXPECT_THROW(ScenarioItemKind(0), std::out_of_range);
     EXPECT_THROW(ScenarioItemKind(41), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

@@ -58,7 +58,7 @@ TEST(ScenarioValues, IntegersUseTheSmallestTag)
         writer.writeInteger(c.value);
         EXPECT_EQ(writer.bytes(), c.bytes);
         if (c.bytes[0] == TagInt64)
-            continue; // written for completeness, accepted by no field
+            continue;  // written for completeness, accepted by no field
         ScenarioReader integers(c.bytes);
         EXPECT_EQ(integers.readInteger(), c.value);
         EXPECT_EQ(integers.remaining(), 0u);
@@ -72,7 +72,7 @@ TEST(ScenarioValues, RealsAreTenByteExtendedValues)
     ScenarioWriter writer;
     writer.writeReal(50);
     writer.writeReal(-0.5);
-    EXPECT_EQ(writer.bytes(), Raw({5, 0, 0, 0, 0, 0, 0, 0, 0xc8, 0x04, 0x40, //
+    EXPECT_EQ(writer.bytes(), Raw({5, 0, 0, 0, 0, 0, 0, 0, 0xc8, 0x04, 0x40,  //
                                    5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xfe, 0xbf}));
     ScenarioReader reader(writer.bytes());
     EXPECT_EQ(reader.readReal(), 50.0);
@@ -82,13 +82,13 @@ TEST(ScenarioValues, RealsAreTenByteExtendedValues)
 TEST(ScenarioValues, RealsThatNoFieldCanHoldAreRejected)
 {
     const std::string rejected[] = {
-        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0x7f}), // infinity
-        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0xff}), // minus infinity
-        Raw({5, 1, 0, 0, 0, 0, 0, 0, 0xc0, 0xff, 0x7f}), // NaN
-        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x00, 0xff, 0x7f}), // pseudo-infinity
-        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xff, 0x3f}), // unnormal
-        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0x43}), // 2^1024
-        Raw({5, 0, 0xfc, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe, 0x43}), // rounds up to 2^1024
+        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0x7f}),                    // infinity
+        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0xff}),                    // minus infinity
+        Raw({5, 1, 0, 0, 0, 0, 0, 0, 0xc0, 0xff, 0x7f}),                    // NaN
+        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x00, 0xff, 0x7f}),                    // pseudo-infinity
+        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x40, 0xff, 0x3f}),                    // unnormal
+        Raw({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xff, 0x43}),                    // 2^1024
+        Raw({5, 0, 0xfc, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xfe, 0x43}),  // rounds up to 2^1024
     };
     for (const std::string& bytes : rejected) {
         ScenarioReader reader(bytes);
@@ -114,7 +114,7 @@ TEST(ScenarioValues, TextsUseShortOrLongForm)
     writer.writeText(std::string(255, 'y'));
     writer.writeText(long256);
     const std::string expected = Raw({6, 0}) + Raw({6, 4}) + "1509" + Raw({6, 255}) + std::string(255, 'y')
-        + Raw({12, 0x00, 0x01, 0x00, 0x00}) + long256;
+                                 + Raw({12, 0x00, 0x01, 0x00, 0x00}) + long256;
     EXPECT_EQ(writer.bytes(), expected);
 
     ScenarioReader reader(writer.bytes());
@@ -210,7 +210,7 @@ TEST(ScenarioGridBlock, CellsAreStoredColumnByColumn)
     grid.setCell(2, 1, "33.1");
     grid.setCell(1, 2, "25");
     grid.setCell(10, 10, "x");
-    grid.setCell(3, 7, "abcdefghijklmnopqrstuvwxy"); // 25 characters
+    grid.setCell(3, 7, "abcdefghijklmnopqrstuvwxy");  // 25 characters
     ScenarioWriter writer;
     writer.writeGrid(grid);
     const std::string& block = writer.bytes();
@@ -238,11 +238,11 @@ TEST(ScenarioGridBlock, CellsAreStoredColumnByColumn)
 TEST(ScenarioGridBlock, ReaderTrustsNoLengthAndIgnoresTheRest)
 {
     std::string block(2100, '\0');
-    const std::size_t cell21 = 210; // column 2, row 1
+    const std::size_t cell21 = 210;  // column 2, row 1
     block[cell21] = char(200);
     for (int i = 1; i <= 20; ++i)
         block[cell21 + std::size_t(i)] = char('A' + i - 1);
-    const std::size_t cell13 = 42; // column 1, row 3: garbage after the text
+    const std::size_t cell13 = 42;  // column 1, row 3: garbage after the text
     block[cell13] = 2;
     block.replace(cell13 + 1, 5, "okXYZ");
     block += "next";
@@ -262,4 +262,4 @@ TEST(ScenarioGridBlock, ReaderTrustsNoLengthAndIgnoresTheRest)
     EXPECT_THROW(ScenarioGrid().setCell(1, 11, "x"), std::out_of_range);
 }
 
-} // namespace
+}  // namespace

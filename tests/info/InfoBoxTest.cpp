@@ -1,7 +1,7 @@
 // The information component: going to the website and the database engine version texts.
 
-#include "support/ScriptedSeam.h"
 #include "info/InfoBox.h"
+#include "support/ScriptedSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(InfoBoxTest, GotoWebsiteOpensTheWebAddressWithAScheme)
         box.WebAdres = QString::fromUtf8(c.webAdres);
         box.GotoWebsite();
         if (*c.opened) {
-            EXPECT_EQ(scope.seam.openedUrls, QList<QUrl>{QUrl(c.opened)});
+            EXPECT_EQ(scope.seam.openedUrls, QList<QUrl> {QUrl(c.opened)});
             EXPECT_TRUE(scope.seam.messages.isEmpty());
         } else {
             EXPECT_TRUE(scope.seam.openedUrls.isEmpty());
@@ -68,13 +68,23 @@ TEST(InfoBoxTest, EngineMinorVersionFollowsTheReleaseTable)
         std::optional<int> minor;
     };
     const Case cases[] = {
-        {3, QDate(1995, 12, 1), 0},    {3, QDate(1996, 2, 4), 10},   {3, QDate(1996, 6, 1), 11},
-        {3, QDate(1996, 8, 22), 12},   {3, QDate(1996, 9, 19), 50},  {3, QDate(1996, 12, 2), 51},
-        {4, QDate(1997, 3, 11), 0},    {4, QDate(1997, 7, 16), 1},   {4, QDate(1997, 10, 28), 50},
+        {3, QDate(1995, 12, 1), 0},
+        {3, QDate(1996, 2, 4), 10},
+        {3, QDate(1996, 6, 1), 11},
+        {3, QDate(1996, 8, 22), 12},
+        {3, QDate(1996, 9, 19), 50},
+        {3, QDate(1996, 12, 2), 51},
+        {4, QDate(1997, 3, 11), 0},
+        {4, QDate(1997, 7, 16), 1},
+        {4, QDate(1997, 10, 28), 50},
         {4, QDate(1997, 11, 14), 51},
         // Dates of the other major version, a day off, a month and day swapped, other majors.
-        {4, QDate(1996, 9, 19), {}},   {3, QDate(1997, 3, 11), {}},  {3, QDate(1996, 9, 20), {}},
-        {3, QDate(1996, 4, 2), {}},    {5, QDate(1997, 11, 14), {}}, {2, QDate(1995, 12, 1), {}},
+        {4, QDate(1996, 9, 19), {}},
+        {3, QDate(1997, 3, 11), {}},
+        {3, QDate(1996, 9, 20), {}},
+        {3, QDate(1996, 4, 2), {}},
+        {5, QDate(1997, 11, 14), {}},
+        {2, QDate(1995, 12, 1), {}},
         {3, QDate(), {}},
     };
     for (const Case& c : cases) {
@@ -97,4 +107,4 @@ TEST(InfoBoxTest, EngineVersionTextPadsOneDigitMinors)
         EXPECT_EQ(EngineVersionText(c.major, c.minor), c.text);
 }
 
-} // namespace
+}  // namespace

@@ -1,8 +1,8 @@
 // The information window: its texts and the rules that lay it out.
 
-#include "support/ScriptedSeam.h"
 #include "info/InfoWindow.h"
 #include "info/InfoBox.h"
+#include "support/ScriptedSeam.h"
 
 #include <QApplication>
 #include <QImage>
@@ -81,7 +81,7 @@ TEST_F(InfoWindowTest, ShortNameMovesDownLongNameWraps)
         int top;
         bool wraps;
     };
-    for (const Case c : {Case{7, 28, false}, Case{40, 28, false}, Case{41, 8, true}}) {
+    for (const Case c : {Case {7, 28, false}, Case {40, 28, false}, Case {41, 8, true}}) {
         SCOPED_TRACE(c.length);
         box.ProgNaam = QString(c.length, u'M');
         const auto w = window();
@@ -135,7 +135,8 @@ TEST_F(InfoWindowTest, DllListShowsOnlyWhenItHasLines)
         EXPECT_EQ(w->PnlInfo->height(), 242 - 14);
         EXPECT_EQ(w->height(), 242 - 14 + PanelToClient);
     }
-    box.DllList = QStringList{QStringLiteral("zlib 1.2.13"), QStringLiteral("libpng 1.6.39"), QStringLiteral("Qt 6.4.2")};
+    box.DllList =
+        QStringList {QStringLiteral("zlib 1.2.13"), QStringLiteral("libpng 1.6.39"), QStringLiteral("Qt 6.4.2")};
     const auto w = window();
     EXPECT_FALSE(w->LblDlls->isHidden());
     ASSERT_EQ(w->LstDlls->count(), 3);
@@ -189,7 +190,7 @@ TEST_F(InfoWindowTest, ClickableItemsOpenTheWebsite)
                           static_cast<QWidget*>(w->ImgLogo)}) {
         scope.seam.clear();
         QTest::mouseClick(link, Qt::LeftButton);
-        EXPECT_EQ(scope.seam.openedUrls, QList<QUrl>{QUrl("http://www.example.org/morvane")});
+        EXPECT_EQ(scope.seam.openedUrls, QList<QUrl> {QUrl("http://www.example.org/morvane")});
         EXPECT_TRUE(scope.seam.messages.isEmpty());
     }
     scope.seam.clear();
@@ -200,7 +201,7 @@ TEST_F(InfoWindowTest, ClickableItemsOpenTheWebsite)
 
 TEST_F(InfoWindowTest, DllListPassesTheFocusToOk)
 {
-    box.DllList = QStringList{QStringLiteral("zlib 1.2.13")};
+    box.DllList = QStringList {QStringLiteral("zlib 1.2.13")};
     const auto w = window();
     w->show();
     w->activateWindow();
@@ -232,4 +233,4 @@ TEST_F(InfoWindowTest, ShowInfoIsModalAndDisposesOfTheWindow)
         EXPECT_EQ(qobject_cast<TFrmInfo*>(top), nullptr);
 }
 
-} // namespace
+}  // namespace

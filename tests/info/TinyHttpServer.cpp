@@ -55,7 +55,7 @@ void TinyHttpServer::answer(QTcpSocket* socket)
 {
     const QByteArray reason = status == 200 ? "OK" : status == 404 ? "Not Found" : "Status";
     QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n"
-        + "Content-Type: text/plain\r\nConnection: close\r\n" + extraHeaders;
+                          + "Content-Type: text/plain\r\nConnection: close\r\n" + extraHeaders;
     if (sendContentLength)
         response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     response += "\r\n" + body;

@@ -1,9 +1,9 @@
 // The online version check against a real HTTP server on 127.0.0.1.
 
-#include "support/ScriptedSeam.h"
-#include "TinyHttpServer.h"
 #include "info/VersionCheck.h"
+#include "TinyHttpServer.h"
 #include "info/InfoBox.h"
+#include "support/ScriptedSeam.h"
 
 #include <QCoreApplication>
 #include <QNetworkProxy>
@@ -22,18 +22,18 @@ const QString DownloadPage = QStringLiteral("downloads.example.org/software/morv
 QString NewerVersionText(const QString& name, const QString& version, const QString& date)
 {
     return "A newer version of the program is available:\n" + name + " version " + version + " - " + date
-        + "\n\nAt present you are using version:\n" + CurrentVersion
-        + "\n\nThe most recent version can be downloaded from the website:    \n" + DownloadPage
-        + "\n\nDownload the most recent version to your PC now ?\n(highly recommended)";
+           + "\n\nAt present you are using version:\n" + CurrentVersion
+           + "\n\nThe most recent version can be downloaded from the website:    \n" + DownloadPage
+           + "\n\nDownload the most recent version to your PC now ?\n(highly recommended)";
 }
 
 const QString UpToDateText = "At present no newer version of the program is available.\n\n"
                              "You are using the most recent version:\n"
-    + CurrentVersion;
+                             + CurrentVersion;
 
 const QString FailedText = "Automatic checking of the versionnumber has failed.\n\nGo to the website " + DownloadPage
-    + "\nto check if a newer version is available.\n\nAt present you are using version:\n" + CurrentVersion
-    + "\n\nThe most recent version can be downloaded from the wesite.";
+                           + "\nto check if a newer version is available.\n\nAt present you are using version:\n"
+                           + CurrentVersion + "\n\nThe most recent version can be downloaded from the wesite.";
 
 class VersionCheckTest : public ::testing::Test {
 protected:
@@ -71,8 +71,7 @@ TEST_F(VersionCheckTest, UpToDateIsReportedOnlyWhenAskedFor)
     box.CheckVersion(false);
     EXPECT_TRUE(seam().messages.isEmpty());
     EXPECT_TRUE(seam().openedUrls.isEmpty());
-    EXPECT_EQ(server.requestedPaths,
-              QStringList({"/software/morvane/versie.txt", "/software/morvane/versie.txt"}));
+    EXPECT_EQ(server.requestedPaths, QStringList({"/software/morvane/versie.txt", "/software/morvane/versie.txt"}));
 }
 
 TEST_F(VersionCheckTest, VersionLineCountsAsCurrentWhenItIsPartOfOurVersion)
@@ -82,7 +81,7 @@ TEST_F(VersionCheckTest, VersionLineCountsAsCurrentWhenItIsPartOfOurVersion)
         bool upToDate;
     };
     const Case cases[] = {
-        {"2011.00", true}, {"2011", true},      {".00", true},     {"2012.00", false},
+        {"2011.00", true}, {"2011", true},      {".00", true},      {"2012.00", false},
         {"", false},       {"2011.00 ", false}, {"2011.01", false}, {"11.0", true},
     };
     for (const Case& c : cases) {
@@ -108,7 +107,7 @@ TEST_F(VersionCheckTest, NewerVersionOffersTheDownloadAndYesOpensLineFour)
         EXPECT_EQ(seam().messages[0].buttons, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
         EXPECT_EQ(seam().messages[0].text, NewerVersionText("Morvane", "2012.00", "1 maart 2012"));
         if (answer == Dialogs::Yes)
-            EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl("https://downloads.example.org/morvane-2012.exe")});
+            EXPECT_EQ(seam().openedUrls, QList<QUrl> {QUrl("https://downloads.example.org/morvane-2012.exe")});
         else
             EXPECT_TRUE(seam().openedUrls.isEmpty());
     }
@@ -121,7 +120,7 @@ TEST_F(VersionCheckTest, BlankLinesBetweenLinesAreIgnored)
     box.CheckVersion(true);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].text, NewerVersionText("Morvane", "2012.00", "1 maart 2012"));
-    EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl("http://downloads.example.org/m.exe")});
+    EXPECT_EQ(seam().openedUrls, QList<QUrl> {QUrl("http://downloads.example.org/m.exe")});
 }
 
 TEST_F(VersionCheckTest, ShortAndEmptyFilesGiveEmptyLinesAndNoAddressToOpen)
@@ -178,7 +177,7 @@ TEST_F(VersionCheckTest, YesOpensLineFourOnlyAsAWebAddressAndOtherwiseSaysWhy)
         server.body = "Morvane\n2012.00\n1 maart 2012\n" + QByteArray(c.line4) + "\n";
         box.CheckVersion(true);
         if (*c.opened) {
-            EXPECT_EQ(seam().openedUrls, QList<QUrl>{QUrl(c.opened)});
+            EXPECT_EQ(seam().openedUrls, QList<QUrl> {QUrl(c.opened)});
             EXPECT_EQ(seam().messages.size(), 1);
             continue;
         }
@@ -212,7 +211,11 @@ TEST_F(VersionCheckTest, FailuresShowTheFailureBoxEvenWhenQuiet)
     };
     const QByteArray tooLarge(MORVANE_VERSION_MAX_BYTES + 1, 'x');
     const Case cases[] = {
-        {"404", [](TinyHttpServer& s, TNxInfoBox&) { s.status = 404; s.body = "Morvane\n2011.00\n"; }},
+        {"404",
+         [](TinyHttpServer& s, TNxInfoBox&) {
+             s.status = 404;
+             s.body = "Morvane\n2011.00\n";
+         }},
         {"500", [](TinyHttpServer& s, TNxInfoBox&) { s.status = 500; }},
         {"redirect to a file",
          [](TinyHttpServer& s, TNxInfoBox&) {
@@ -279,7 +282,7 @@ TEST_F(VersionCheckTest, AWaitBelowASecondIsASecond)
     server.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
     box.TimeoutMs = 1;
     box.CheckVersion(true);
-    EXPECT_EQ(seam().messageTexts(), QStringList{UpToDateText});
+    EXPECT_EQ(seam().messageTexts(), QStringList {UpToDateText});
 }
 
 // A check asked for while one waits (the menu item during the start-up check) is answered by
@@ -296,7 +299,7 @@ TEST_F(VersionCheckTest, ACheckAskedForWhileOneWaitsIsAnsweredByIt)
     box.CheckVersion(false);
     EXPECT_TRUE(asked);
     EXPECT_EQ(server.requestedPaths.size(), 1);
-    EXPECT_EQ(seam().messageTexts(), QStringList{UpToDateText});
+    EXPECT_EQ(seam().messageTexts(), QStringList {UpToDateText});
 
     // Once done, a check runs anew.
     seam().clear();
@@ -386,4 +389,4 @@ TEST_F(VersionCheckTest, ReadVersionFileRefusesOtherSchemesWithoutARequest)
     EXPECT_TRUE(server.requestedPaths.isEmpty());
 }
 
-} // namespace
+}  // namespace

@@ -32,7 +32,8 @@ TEST(VersionFileTest, SplitGivesFourLinesWhateverTheBreaks)
     };
     const Case cases[] = {
         {"", {"", "", "", ""}},
-        {"Morvane\r\n2011.00\r\n16 augustus 2011\r\nhttp://x/\r\n", {"Morvane", "2011.00", "16 augustus 2011", "http://x/"}},
+        {"Morvane\r\n2011.00\r\n16 augustus 2011\r\nhttp://x/\r\n",
+         {"Morvane", "2011.00", "16 augustus 2011", "http://x/"}},
         {"Morvane\n2011.00\n16 augustus 2011\nhttp://x/", {"Morvane", "2011.00", "16 augustus 2011", "http://x/"}},
         {"Morvane\r2011.00\r16 augustus 2011\rhttp://x/\r", {"Morvane", "2011.00", "16 augustus 2011", "http://x/"}},
         {"Morvane\n\n\r\n2011.00\r\r\n\n16 augustus 2011\n\nhttp://x/\n\n",
@@ -95,8 +96,14 @@ TEST(VersionFileTest, WaitIsOneToFifteenSeconds)
         int wait;
     };
     const Case cases[] = {
-        {1, 1000},      {999, 1000},     {1000, 1000},    {5000, 5000},
-        {15000, 15000}, {15001, 15000},  {60000, 15000},  {INT_MAX, 15000},
+        {1, 1000},
+        {999, 1000},
+        {1000, 1000},
+        {5000, 5000},
+        {15000, 15000},
+        {15001, 15000},
+        {60000, 15000},
+        {INT_MAX, 15000},
         {0, std::clamp(MORVANE_VERSION_TIMEOUT_MS, 1000, 15000)},  // not set: the built-in wait
         {-5, std::clamp(MORVANE_VERSION_TIMEOUT_MS, 1000, 15000)},
     };
@@ -104,4 +111,4 @@ TEST(VersionFileTest, WaitIsOneToFifteenSeconds)
         EXPECT_EQ(VersionCheckWait(c.configured), c.wait) << c.configured;
 }
 
-} // namespace
+}  // namespace

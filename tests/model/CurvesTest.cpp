@@ -63,11 +63,11 @@ TEST(Tabellen, GehalteGrasInterpolatesInTheAllowance)
         float allowance;
         double value;
     } cases[] = {
-        {"DS", 227, false, 300, 105},     {"DS", 227, true, 9000, 105},      {"VEM", 152, false, 1700, 996},
-        {"VEM", 152, true, 1700, 946},    {"VEM", 152, false, 1000, 1009},   {"VEM", 152, false, 1350, 1002.5},
-        {"RE", 152, false, 3800, 132},    {"VOS", 100, false, 1400, 758.49}, {"VOS", 100, true, 1400, 725.19},
-        {"DVE", 152, true, 1700, 99},     {"OEB", 152, true, 1700, 53},      {"VEM", 20, false, 1400, 1036},
-        {"VEM", 340, false, 1100, 1007},  {"VEM", 0, false, 1400, 1036},     {"RC", 258, false, 1300, 226},
+        {"DS", 227, false, 300, 105},    {"DS", 227, true, 9000, 105},      {"VEM", 152, false, 1700, 996},
+        {"VEM", 152, true, 1700, 946},   {"VEM", 152, false, 1000, 1009},   {"VEM", 152, false, 1350, 1002.5},
+        {"RE", 152, false, 3800, 132},   {"VOS", 100, false, 1400, 758.49}, {"VOS", 100, true, 1400, 725.19},
+        {"DVE", 152, true, 1700, 99},    {"OEB", 152, true, 1700, 53},      {"VEM", 20, false, 1400, 1036},
+        {"VEM", 340, false, 1100, 1007}, {"VEM", 0, false, 1400, 1036},     {"RC", 258, false, 1300, 226},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(GehalteGras(c.kind, c.day, c.reduced, c.allowance), c.value, 0.01) << c.kind << " " << c.day;
@@ -85,4 +85,4 @@ TEST(Tabellen, UnknownKindsRaiseTheirError)
     }
 }
 
-} // namespace
+}  // namespace

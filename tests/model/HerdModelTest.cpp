@@ -51,7 +51,8 @@ TEST(HerdModel, DisturbedRegrowthByNitrogenLevel)
         const char* nitrogen;
         int firstDay;
         float growth;
-    } cases[] = {{"300", 90, 37.5f}, {"300", 250, 16.015f}, {"200", 90, 35}, {"400", 90, 41.25f}, {"400", 258, 16.7766f}};
+    } cases[] = {
+        {"300", 90, 37.5f}, {"300", 250, 16.015f}, {"200", 90, 35}, {"400", 90, 41.25f}, {"400", 258, 16.7766f}};
     TBedrijf farm;
     for (const auto& c : cases) {
         farm.Input.NitrogenCode = c.nitrogen;
@@ -116,4 +117,4 @@ TEST(HerdModel, RelativeIntakeBySystemAndHalfDay)
     EXPECT_EQ(relIntake, 0);
 }
 
-} // namespace
+}  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 std::vector<std::string> allNames()
 {
-    std::vector<std::string> names{"arsam"};
+    std::vector<std::string> names {"arsam"};
     for (const TResultArray& a : ResultArrays)
         names.push_back(a.Name);
     return names;
@@ -28,4 +28,4 @@ TEST(SimulateGolden, StandardScenarioGivesEveryReferenceText)
     }
 }
 
-} // namespace
+}  // namespace

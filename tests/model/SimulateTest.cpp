@@ -87,8 +87,8 @@ TEST(Simulate, WithoutAlternativesTheThreeSituationsAreIdentical)
     // after the last are never written.
     EXPECT_EQ(run.result.arRelIntake[0][0], "");
     EXPECT_EQ(run.result.arFpcm[0][0], "");
-    const int neverWritten[] = {srGrassAllowanceHeading, 7, srGrassIntakeHeading, 13, srLossesHeading, 16,
-                                srSupplementsHeading, 24, srMilkHeading, 30};
+    const int neverWritten[] = {srGrassAllowanceHeading, 7,  srGrassIntakeHeading, 13, srLossesHeading, 16,
+                                srSupplementsHeading,    24, srMilkHeading,        30};
     for (int row : neverWritten)
         EXPECT_EQ(summary(run.result, siReference, row), "") << row;
 }
@@ -204,12 +204,12 @@ TEST(Simulate, SilageAlternativesChangeTheAccessTime)
         float value2;
         int expected;
     } cases[] = {
-        {8, akMaizeSilage, 2, 0, 0, 5},                // 8 - 2.56
-        {8, akMaizeSilage, 2, akGrassSilage, 1, 4},    // both changes: 8 - 3.84
-        {8, akMaizeSilage, 2, akMaizeSilage, 1, 7},    // the second wins: 8 - 1.28
+        {8, akMaizeSilage, 2, 0, 0, 5},              // 8 - 2.56
+        {8, akMaizeSilage, 2, akGrassSilage, 1, 4},  // both changes: 8 - 3.84
+        {8, akMaizeSilage, 2, akMaizeSilage, 1, 7},  // the second wins: 8 - 1.28
         {8, akPaddockSize, 2, akGrassSilage, 1, 7},
-        {20, akMaizeSilage, 0, 0, 0, 20},              // less silage never goes beyond 20
-        {20, akMaizeSilage, 30, 0, 0, 1},              // nor below 1
+        {20, akMaizeSilage, 0, 0, 0, 20},  // less silage never goes beyond 20
+        {20, akMaizeSilage, 30, 0, 0, 1},  // nor below 1
         {8, akConcentrate, 2, 0, 0, 8},
     };
     for (const auto& c : cases) {
@@ -319,4 +319,4 @@ TEST(Simulate, TheFirstFaultKeepsTheTextsOfHalfDayZero)
     EXPECT_EQ(run.result.arBiomass0[0][1], "");
 }
 
-} // namespace
+}  // namespace

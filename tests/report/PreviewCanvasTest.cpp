@@ -1,8 +1,8 @@
 // The page canvas: twips to pixels, fonts, text extents and the drawing operations.
 
-#include "model/Errors.h"
 #include "report/PreviewCanvas.h"
 #include "RecordingDevice.h"
+#include "model/Errors.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,9 +13,7 @@ namespace {
 
 // A preview canvas on an image, as the preview window sets one up for zoom z.
 struct ImageCanvas {
-    ImageCanvas(int width, int height, int zoom)
-        : image(width, height, QImage::Format_RGB32)
-        , painter(&image)
+    ImageCanvas(int width, int height, int zoom) : image(width, height, QImage::Format_RGB32), painter(&image)
     {
         image.fill(Qt::white);
         canvas.AttachCanvas(&painter);
@@ -42,7 +40,7 @@ struct ImageCanvas {
 constexpr QRgb White = 0xffffff;
 constexpr QRgb Black = 0x000000;
 
-} // namespace
+}  // namespace
 
 TEST(PreviewCanvasScale, RoundsHalvesToEven)
 {
@@ -53,9 +51,9 @@ TEST(PreviewCanvasScale, RoundsHalvesToEven)
         int pixels;
     };
     const Case cases[] = {
-        {0.5f, 0, 1, 0},   {0.5f, 0, 3, 2},     {0.5f, 0, 5, 2},      {0.5f, 0, 7, 4},   {0.5f, 0, -1, 0},
-        {0.5f, 0, -3, -2}, {0.5f, 1, 2, 2},     {0.5f, 1, 4, 2},      {0.75f, 0, 2, 2},  {0.75f, 0, 14, 10},
-        {0.75f, 6, 8, 10}, {0.25f, 200, 0, 50}, {0.25f, 202, 0, 50},  {0.25f, 206, 0, 52},
+        {0.5f, 0, 1, 0},   {0.5f, 0, 3, 2},     {0.5f, 0, 5, 2},     {0.5f, 0, 7, 4},     {0.5f, 0, -1, 0},
+        {0.5f, 0, -3, -2}, {0.5f, 1, 2, 2},     {0.5f, 1, 4, 2},     {0.75f, 0, 2, 2},    {0.75f, 0, 14, 10},
+        {0.75f, 6, 8, 10}, {0.25f, 200, 0, 50}, {0.25f, 202, 0, 50}, {0.25f, 206, 0, 52},
     };
     for (const Case& c : cases) {
         TPreviewCanvas canvas;

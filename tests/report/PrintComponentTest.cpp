@@ -1,7 +1,7 @@
 // The print component with its preview window and its print runs to PDF files.
 
-#include "model/Errors.h"
 #include "report/PrintComponent.h"
+#include "model/Errors.h"
 #include "report/PreviewWindow.h"
 #include "report/PrinterMetrics.h"
 #include "report/PrintingProgress.h"
@@ -97,7 +97,7 @@ protected:
     std::function<void(TPreviewCanvas&, int)> onPage;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NxPreviewTest, PreviewShowsTheWholeSheetWithThePrintableAreaInPlace)
 {
@@ -118,7 +118,7 @@ TEST_F(NxPreviewTest, PreviewShowsTheWholeSheetWithThePrintableAreaInPlace)
         int index;
         int width, height;
     };
-    for (const Zoom& zoom : {Zoom{0, 794, 1123}, Zoom{3, 198, 281}}) {
+    for (const Zoom& zoom : {Zoom {0, 794, 1123}, Zoom {3, 198, 281}}) {
         window.cbZoom->setCurrentIndex(zoom.index);
         EXPECT_NEAR(canvas.ImageWidth, zoom.width, 1);
         EXPECT_NEAR(canvas.ImageHeight, zoom.height, 1);
@@ -174,10 +174,9 @@ TEST_F(NxPreviewTest, PageRangeOfThePrintDialog)
         QList<int> printed;
     };
     const Case cases[] = {
-        {true, 0, 0, {1, 2, 3}},
-        {false, 2, 3, {2, 3}},  // page 2 on the first sheet, page 3 on the second
-        {false, 0, 2, {1, 2}},  // a first page of 0 is page 1
-        {false, 2, 9, {2, 3}},  // a last page beyond the count is the last page
+        {true, 0, 0, {1, 2, 3}}, {false, 2, 3, {2, 3}},  // page 2 on the first sheet, page 3 on the second
+        {false, 0, 2, {1, 2}},                           // a first page of 0 is page 1
+        {false, 2, 9, {2, 3}},                           // a last page beyond the count is the last page
         {false, 3, 3, {3}},
     };
     for (const Case& c : cases) {
@@ -214,7 +213,7 @@ TEST_F(NxPreviewTest, CancelBetweenPagesAbortsTheJob)
     };
     AnswerPrintDialog(true);
     EXPECT_TRUE(Print());
-    EXPECT_EQ(pages, QList<int>{1}) << "the page being drawn is finished, no further page started";
+    EXPECT_EQ(pages, QList<int> {1}) << "the page being drawn is finished, no further page started";
     EXPECT_TRUE(preview.Cancelled());
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "earlier report") << "nothing of the job is written";
@@ -234,7 +233,7 @@ TEST_F(NxPreviewTest, ProgressDialogHoldsTheOtherWindowsWhilePrinting)
     };
     AnswerPrintDialog(false, 2, 3);
     ASSERT_TRUE(Print());
-    EXPECT_EQ(progress, (QStringList{"2/3", "3/3"}));
+    EXPECT_EQ(progress, (QStringList {"2/3", "3/3"}));
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_FALSE(VisibleProgressDialog());
 }
@@ -251,7 +250,7 @@ TEST_F(NxPreviewTest, ExecuteNeedsBeginDoc)
     preview.SetPreviewMode(false);
     EXPECT_FALSE(preview.BeginDoc());
     EXPECT_FALSE(preview.Execute());
-    EXPECT_EQ(scope.seam.messageTexts(), QStringList{"Gebruik BeginDoc voor de printer setup"});
+    EXPECT_EQ(scope.seam.messageTexts(), QStringList {"Gebruik BeginDoc voor de printer setup"});
     EXPECT_TRUE(pages.isEmpty());
 }
 
@@ -286,8 +285,8 @@ TEST_F(NxPreviewTest, AFailingPageHandlerPrintsNothing)
     preview.SetPreviewMode(false);
     ASSERT_TRUE(preview.BeginDoc());
     EXPECT_FALSE(preview.Execute());
-    EXPECT_EQ(pages, (QList<int>{1, 2}));
-    EXPECT_EQ(scope.seam.messageTexts(), QStringList{"Floating point overflow"});
+    EXPECT_EQ(pages, (QList<int> {1, 2}));
+    EXPECT_EQ(scope.seam.messageTexts(), QStringList {"Floating point overflow"});
     EXPECT_TRUE(mainWindow.isEnabled());
     EXPECT_TRUE(preview.EndDoc());
     EXPECT_FALSE(QFile::exists(pdf));
@@ -312,7 +311,7 @@ TEST_F(NxPreviewTest, PreviewIsModalAndEndsWithPrintOrClose)
         const char* button;
         bool result;
     };
-    for (const Case& c : {Case{"bPrint", true}, Case{"bQuit", false}}) {
+    for (const Case& c : {Case {"bPrint", true}, Case {"bQuit", false}}) {
         TPrintPreview& window = StartPreview();
         bool modal = false;
         QTimer::singleShot(0, &window, [&] {
@@ -384,7 +383,7 @@ TEST_F(NxPreviewTest, EveryRepaintDrawsThePageAgain)
         window.Image1->grab();
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(pages, (QList<int>{1, 1}));
+    EXPECT_EQ(pages, (QList<int> {1, 1}));
     window.BtnNext->click();
     window.Image1->grab();
     QCoreApplication::processEvents();
@@ -508,7 +507,7 @@ TEST_F(NxPreviewTest, LandscapePrinterIsTurnedAndThePageLaidOutAgain)
     EXPECT_GT(window.Canvas().ImageWidth, window.Canvas().ImageHeight);
     window.RenderPage();
     EXPECT_EQ(warnings, 1);
-    ASSERT_EQ(pages, (QList<int>{1, 1})) << "drawn again for the portrait sheet";
+    ASSERT_EQ(pages, (QList<int> {1, 1})) << "drawn again for the portrait sheet";
     EXPECT_GT(canvases[0].PageWidth, canvases[0].PageHeight);
     EXPECT_LT(canvases[1].PageWidth, canvases[1].PageHeight);
     EXPECT_LT(window.Canvas().ImageWidth, window.Canvas().ImageHeight);
@@ -525,7 +524,7 @@ TEST_F(NxPreviewTest, LandscapePrinterIsTurnedAndThePageLaidOutAgain)
     preview.printer().setPageOrientation(QPageLayout::Landscape);
     ASSERT_TRUE(preview.PrintToFile(pdf));
     EXPECT_EQ(warnings, 1);
-    EXPECT_EQ(pages, (QList<int>{1, 1, 2, 3}));
+    EXPECT_EQ(pages, (QList<int> {1, 1, 2, 3}));
     EXPECT_LT(canvases[1].PageWidth, canvases[1].PageHeight);
     EXPECT_EQ(PdfPageCount(pdf), 3);
 }
@@ -539,7 +538,7 @@ TEST_F(NxPreviewTest, PreviewErrorIsShownOnceAfterThePaint)
     QCoreApplication::processEvents();
     window.RenderPage();
     QCoreApplication::processEvents();
-    EXPECT_EQ(scope.seam.messageTexts(), QStringList{"Simulation failed"});
+    EXPECT_EQ(scope.seam.messageTexts(), QStringList {"Simulation failed"});
     preview.EndDoc();
 }
 
@@ -547,7 +546,7 @@ TEST_F(NxPreviewTest, PrintToFileWithoutDialogs)
 {
     const QString before = preview.printer().outputFileName();
     ASSERT_TRUE(preview.PrintToFile(pdf)) << preview.FailureMessage().toStdString();
-    EXPECT_EQ(pages, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(pages, (QList<int> {1, 2, 3}));
     EXPECT_EQ(PdfPageCount(pdf), 3);
     EXPECT_TRUE(scope.seam.messages.isEmpty());
     EXPECT_TRUE(scope.seam.printRequests.isEmpty());

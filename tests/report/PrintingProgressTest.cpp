@@ -41,11 +41,11 @@ TEST(PrintingQuery, IsSizedToItsText)
     struct Case {
         int progress, max;
     };
-    for (const Case c : {Case{2, 3}, Case{12, 345}, Case{9999, 10000}, Case{1, 1}}) {
+    for (const Case c : {Case {2, 3}, Case {12, 345}, Case {9999, 10000}, Case {1, 1}}) {
         SCOPED_TRACE(testing::Message() << c.progress << " van " << c.max);
         query.SetPageMax(c.max);
         query.SetProgress(c.progress);
-        const QWidgetList parts{query.Label1, query.lProgress, query.Label3, query.lMax, query.CancelBtn};
+        const QWidgetList parts {query.Label1, query.lProgress, query.Label3, query.lMax, query.CancelBtn};
         for (QWidget* part : parts) {
             SCOPED_TRACE(part->objectName().toStdString());
             EXPECT_GE(part->width(), part->sizeHint().width());

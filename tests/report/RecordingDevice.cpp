@@ -3,8 +3,7 @@
 #include <QFontMetrics>
 #include <QTextItem>
 
-TRecordingEngine::TRecordingEngine()
-    : QPaintEngine(QPaintEngine::AllFeatures)
+TRecordingEngine::TRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures)
 {
 }
 
@@ -24,7 +23,8 @@ void TRecordingEngine::drawImage(const QRectF& rect, const QImage& image, const 
 void TRecordingEngine::drawTextItem(const QPointF& origin, const QTextItem& item)
 {
     const int baseline = qRound(origin.y());
-    texts.append({item.text(), item.font(), qRound(origin.x()), baseline - QFontMetrics(item.font()).ascent(), baseline});
+    texts.append(
+        {item.text(), item.font(), qRound(origin.x()), baseline - QFontMetrics(item.font()).ascent(), baseline});
 }
 
 void TRecordingEngine::drawRects(const QRectF* list, int count)
@@ -61,26 +61,18 @@ const TRecordedText* TRecordingDevice::Find(const QString& text) const
 int TRecordingDevice::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
-    case PdmWidth:
-        return 20000;
-    case PdmHeight:
-        return 20000;
+    case PdmWidth: return 20000;
+    case PdmHeight: return 20000;
     case PdmWidthMM:
-    case PdmHeightMM:
-        return 353;
+    case PdmHeightMM: return 353;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 1440;
-    case PdmNumColors:
-        return 16777216;
-    case PdmDepth:
-        return 32;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
+    case PdmPhysicalDpiY: return 1440;
+    case PdmNumColors: return 16777216;
+    case PdmDepth: return 32;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
     }
     return 0;
 }

@@ -36,12 +36,12 @@ public:
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState& state) override;
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
     void drawImage(const QRectF& rect, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override;
     void drawTextItem(const QPointF& origin, const QTextItem& item) override;
     void drawRects(const QRectF* rects, int count) override;
     void drawRects(const QRect* rects, int count) override;
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
     Type type() const override { return User; }
 
     QList<TRecordedText> texts;

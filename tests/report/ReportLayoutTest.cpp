@@ -1,7 +1,7 @@
 // The report's geometry and what each page shows where.
 
-#include "RecordingDevice.h"
 #include "report/ReportLayout.h"
+#include "RecordingDevice.h"
 #include "ReportSample.h"
 
 #include <QPainter>
@@ -57,7 +57,7 @@ public:
 constexpr int PrintableWidth = 11520;  // 4800 x 6814 pixels at 600 pixels per inch
 constexpr int PrintableHeight = 16353;
 
-} // namespace
+}  // namespace
 
 TEST(ReportGeometry, ContentBoxKeepsTheA4Margins)
 {
@@ -87,7 +87,7 @@ TEST(ReportGeometry, GridRoundsHalvesToEven)
 
 TEST(ReportGeometry, Logos)
 {
-    EXPECT_EQ(ProductLogoRect(QSize(260, 169)), (TTwipRect{3004, 4600, 8204, 7980}));
+    EXPECT_EQ(ProductLogoRect(QSize(260, 169)), (TTwipRect {3004, 4600, 8204, 7980}));
     const TContentBox box = ReportContentBox(PrintableWidth, PrintableHeight);
     // Scale 12.5 (800 / 64): 1337.5 rounds to the even 1338.
     const TTwipRect project = ProjectLogoRect(box, QSize(107, 30), QSize(397, 64));
@@ -223,7 +223,7 @@ TEST(ReportInputPage, LabelsLeftValuesRightAligned)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
-        EXPECT_EQ(page.device.TextsAt(page.Row(row.row)), (QStringList{row.label, row.value}));
+        EXPECT_EQ(page.device.TextsAt(page.Row(row.row)), (QStringList {row.label, row.value}));
         const TRecordedText* label = page.device.Find(row.label);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->left, page.box.L);
@@ -236,7 +236,7 @@ TEST(ReportInputPage, LabelsLeftValuesRightAligned)
             }
         }
     }
-    EXPECT_EQ(page.device.TextsAt(page.Row(5)), QStringList{"Input Morvane"});
+    EXPECT_EQ(page.device.TextsAt(page.Row(5)), QStringList {"Input Morvane"});
     for (int row : {7, 13, 20, 25, 31})
         EXPECT_EQ(page.device.TextsAt(page.Row(row)).size(), 1) << row;
 }
@@ -253,9 +253,9 @@ TEST(ReportInputPage, BandsSitBehindTheirRows)
     }
     const QColor title(153, 221, 255);
     const QColor section(233, 248, 255);
-    const QList<QPair<int, QColor>> expected{
-        {page.Row(5) - 15, title}, {page.Row(7) - 15, section}, {page.Row(13) - 15, section},
-        {page.Row(20) - 15, section}, {page.Row(25) - 15, section}, {page.Row(31) - 15, section}};
+    const QList<QPair<int, QColor>> expected {{page.Row(5) - 15, title},    {page.Row(7) - 15, section},
+                                              {page.Row(13) - 15, section}, {page.Row(20) - 15, section},
+                                              {page.Row(25) - 15, section}, {page.Row(31) - 15, section}};
     EXPECT_EQ(bands, expected);
     // Band height: one row and 15 twips above and below.
     for (const TRecordedRect& rect : page.device.engine.rects) {
@@ -271,15 +271,17 @@ TEST(ReportInputPage, FeedsShowValuesOnlyWhenFed)
     RecordedPage page(PrintableWidth, PrintableHeight);
     page.Draw(2, data);
 
-    EXPECT_EQ(page.device.TextsAt(page.Row(32)), (QStringList{"Yield", "DM", "VEM", "Crude Protein", "VOS", "VW"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(32)), (QStringList {"Yield", "DM", "VEM", "Crude Protein", "VOS", "VW"}));
     EXPECT_EQ(page.device.TextsAt(page.Row(33)),
-              (QStringList{"(kg dm)", "(g/kg)", "(/kg dm)", "(g/kg dm)", "(g/kg dm)", "(/kg dm)"}));
+              (QStringList {"(kg dm)", "(g/kg)", "(/kg dm)", "(g/kg dm)", "(g/kg dm)", "(/kg dm)"}));
     // Intake 0: the name alone. Intake 0.04: "0.0" and the other values, rough ash left out.
-    EXPECT_EQ(page.device.TextsAt(page.Row(34)), QStringList{"Concentrates"});
-    EXPECT_EQ(page.device.TextsAt(page.Row(35)), (QStringList{"Maize silage", "0.0", "330", "940", "75", "700", "0.50"}));
-    EXPECT_EQ(page.device.TextsAt(page.Row(36)), (QStringList{"Grass silage", "3.0", "450", "880", "170", "720", "1.04"}));
-    EXPECT_EQ(page.device.TextsAt(page.Row(37)), QStringList{"Pressed sugar beet pulp "});
-    EXPECT_EQ(page.device.TextsAt(page.Row(40)), QStringList{"Other"});
+    EXPECT_EQ(page.device.TextsAt(page.Row(34)), QStringList {"Concentrates"});
+    EXPECT_EQ(page.device.TextsAt(page.Row(35)),
+              (QStringList {"Maize silage", "0.0", "330", "940", "75", "700", "0.50"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(36)),
+              (QStringList {"Grass silage", "3.0", "450", "880", "170", "720", "1.04"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(37)), QStringList {"Pressed sugar beet pulp "});
+    EXPECT_EQ(page.device.TextsAt(page.Row(40)), QStringList {"Other"});
 
     // Values and headings right-aligned on their columns.
     const int columns[] = {10, 14, 18, 22, 26, 30};
@@ -323,21 +325,21 @@ TEST(ReportResultsPage, AlternativesAndSummaryTable)
     RecordedPage page(PrintableWidth, PrintableHeight);
     page.Draw(3, data);
 
-    EXPECT_EQ(page.device.TextsAt(page.Row(5)), QStringList{"Results Morvane"});
-    EXPECT_EQ(page.device.TextsAt(page.Row(7)), (QStringList{"Alternative 1", "Paddock size", "3.0"}));
-    EXPECT_EQ(page.device.TextsAt(page.Row(8)), (QStringList{"Alternative 2", "Maize silage", "4.0"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(5)), QStringList {"Results Morvane"});
+    EXPECT_EQ(page.device.TextsAt(page.Row(7)), (QStringList {"Alternative 1", "Paddock size", "3.0"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(8)), (QStringList {"Alternative 2", "Maize silage", "4.0"}));
     EXPECT_EQ(page.device.Find("Paddock size")->left, page.Column(5));
     EXPECT_EQ(page.device.Find("4.0")->left, page.Column(13));
-    EXPECT_EQ(page.device.TextsAt(page.Row(10)), (QStringList{"Ref", "Alt 1", "Alt 1+2"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(10)), (QStringList {"Ref", "Alt 1", "Alt 1+2"}));
     EXPECT_EQ(page.RightOf(*page.device.Find("Alt 1+2")), page.Column(30));
 
     // Table row i on report row 11 + i; the header row is not printed.
     EXPECT_FALSE(page.device.Find("   Reference situation"));
-    EXPECT_EQ(page.device.TextsAt(page.Row(12)), QStringList{"GRASS ALLOWANCE"});
+    EXPECT_EQ(page.device.TextsAt(page.Row(12)), QStringList {"GRASS ALLOWANCE"});
     EXPECT_EQ(page.device.TextsAt(page.Row(13)),
-              (QStringList{"      Number of grazing days", "(days)", "   22.2", "   23.3", "   24.4"}));
+              (QStringList {"      Number of grazing days", "(days)", "   22.2", "   23.3", "   24.4"}));
     EXPECT_EQ(page.device.TextsAt(page.Row(40)),
-              (QStringList{"      Decline milkyield", "(kg FPCM/cow/day)", "   292.2", "   293.3", "   294.4"}));
+              (QStringList {"      Decline milkyield", "(kg FPCM/cow/day)", "   292.2", "   293.3", "   294.4"}));
     EXPECT_TRUE(page.device.TextsAt(page.Row(41)).isEmpty());
     const TRecordedText* unit = page.device.Find("(% grass without suppl.)");
     ASSERT_TRUE(unit);
@@ -352,7 +354,7 @@ TEST(ReportResultsPage, ShortTableAndMissingCells)
     data.summaryTable = {{"", "", "a", "b", "c"}, {"Only row", "(u)"}};
     RecordedPage page(PrintableWidth, PrintableHeight);
     page.Draw(3, data);
-    EXPECT_EQ(page.device.TextsAt(page.Row(12)), (QStringList{"Only row", "(u)"}));
+    EXPECT_EQ(page.device.TextsAt(page.Row(12)), (QStringList {"Only row", "(u)"}));
     EXPECT_TRUE(page.device.TextsAt(page.Row(13)).isEmpty());
 }
 

@@ -1,8 +1,8 @@
 // The whole report printed to a PDF file and read back as text.
 
+#include "ReportSample.h"
 #include "report/PrintComponent.h"
 #include "report/ReportLayout.h"
-#include "ReportSample.h"
 #include "support/ScriptedSeam.h"
 
 #include <QFile>
@@ -37,7 +37,7 @@ QStringList LineWith(const QString& page, const QString& text)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReportPdf, ThreePagesWithTheirTexts)
 {
@@ -68,16 +68,18 @@ TEST(ReportPdf, ThreePagesWithTheirTexts)
     EXPECT_TRUE(pages[1].contains("Inputfile"));
     EXPECT_TRUE(pages[1].contains("spring.mvz"));
     EXPECT_FALSE(pages[1].contains("scenarios/"));
-    EXPECT_EQ(LineWith(pages[1], "Number of cows"), (QStringList{"Number", "of", "cows", "(#)", "80"}));
-    EXPECT_EQ(LineWith(pages[1], "Date first grazing day").mid(4), (QStringList{"15", "09"}));
-    EXPECT_EQ(LineWith(pages[1], "Maize silage"), (QStringList{"Maize", "silage", "0.0", "330", "940", "75", "700", "0.50"}));
-    EXPECT_EQ(LineWith(pages[1], "Concentrates"), QStringList{"Concentrates"});
-    EXPECT_EQ(LineWith(pages[1], "versie"), (QStringList{"6-9-11", "1", "versie", "2011.00", "-", "16", "augustus", "2011"}));
+    EXPECT_EQ(LineWith(pages[1], "Number of cows"), (QStringList {"Number", "of", "cows", "(#)", "80"}));
+    EXPECT_EQ(LineWith(pages[1], "Date first grazing day").mid(4), (QStringList {"15", "09"}));
+    EXPECT_EQ(LineWith(pages[1], "Maize silage"),
+              (QStringList {"Maize", "silage", "0.0", "330", "940", "75", "700", "0.50"}));
+    EXPECT_EQ(LineWith(pages[1], "Concentrates"), QStringList {"Concentrates"});
+    EXPECT_EQ(LineWith(pages[1], "versie"),
+              (QStringList {"6-9-11", "1", "versie", "2011.00", "-", "16", "augustus", "2011"}));
 
     EXPECT_TRUE(pages[2].contains("Results Morvane"));
-    EXPECT_EQ(LineWith(pages[2], "Alternative 2"), (QStringList{"Alternative", "2", "Maize", "silage", "4.0"}));
+    EXPECT_EQ(LineWith(pages[2], "Alternative 2"), (QStringList {"Alternative", "2", "Maize", "silage", "4.0"}));
     EXPECT_EQ(LineWith(pages[2], "Utilisation percentage"),
-              (QStringList{"Utilisation", "percentage", "(above", "stubble)", "(%", "of", "total", "allowance)", "152.2",
-                           "153.3", "154.4"}));
-    EXPECT_EQ(LineWith(pages[2], "versie").mid(0, 2), (QStringList{"6-9-11", "2"}));
+              (QStringList {"Utilisation", "percentage", "(above", "stubble)", "(%", "of", "total", "allowance)",
+                            "152.2", "153.3", "154.4"}));
+    EXPECT_EQ(LineWith(pages[2], "versie").mid(0, 2), (QStringList {"6-9-11", "2"}));
 }

@@ -45,23 +45,70 @@ ReportData SampleReportData()
     data.alternative2Kind = QStringLiteral("Maize silage");
     data.alternative2Value = QStringLiteral("4.0");
 
-    const QStringList labels{
-        QString(), "GRASS ALLOWANCE", "      Number of grazing days", "      Paddock size", "      Residual herbage mass",
-        "      Herbage mass (above stubble)", "      Allowance per cow (above stubble)", QString(), "GRASS INTAKE",
-        "      Av. intake grazing", "      Grass intake day 1", "      Grass intake last day", "      Reduction of grass intake",
-        QString(), "LOSSES", "      Utilisation percentage (above stubble)", QString(), "SUPPLEMENTAL FEEDING",
-        "      Maize silage intake", "      Grass silage intake", "      Concentrates intake", "      Substituted grass",
-        "      Substitution rate (%)", "      Total average dm intake", QString(), "POTENTIAL MILKPRODUCION",
-        "      Average milkyield", "      Milkyield day 1", "      Milkyield last day", "      Decline milkyield"};
-    const QStringList units{
-        QString(), QString(), "(days)", "(ha)", "(kg dm/ha)", "(kg dm/ha)", "(kg dm/ha)", QString(), QString(),
-        "(kg dm/cow/day)", "(kg dm/cow)", "(kg dm/cow)", "(% of day 1)", QString(), QString(), "(% of total allowance)",
-        QString(), QString(), "(kg dm/cow/day)", "(kg dm/cow/day)", "(kg dm/cow/day)", "(kg dm/cow/day)",
-        "(% grass without suppl.)", "(kg dm/cow/day)", QString(), QString(), "(kg FPCM/cow/day)", "(kg FPCM/cow/day)",
-        "(kg FPCM/cow/day)", "(kg FPCM/cow/day)"};
-    data.summaryTable.append({QString(), QString(), "   Reference situation", "   Alternative 1", "   Alternative 1+2"});
+    const QStringList labels {QString(),
+                              "GRASS ALLOWANCE",
+                              "      Number of grazing days",
+                              "      Paddock size",
+                              "      Residual herbage mass",
+                              "      Herbage mass (above stubble)",
+                              "      Allowance per cow (above stubble)",
+                              QString(),
+                              "GRASS INTAKE",
+                              "      Av. intake grazing",
+                              "      Grass intake day 1",
+                              "      Grass intake last day",
+                              "      Reduction of grass intake",
+                              QString(),
+                              "LOSSES",
+                              "      Utilisation percentage (above stubble)",
+                              QString(),
+                              "SUPPLEMENTAL FEEDING",
+                              "      Maize silage intake",
+                              "      Grass silage intake",
+                              "      Concentrates intake",
+                              "      Substituted grass",
+                              "      Substitution rate (%)",
+                              "      Total average dm intake",
+                              QString(),
+                              "POTENTIAL MILKPRODUCION",
+                              "      Average milkyield",
+                              "      Milkyield day 1",
+                              "      Milkyield last day",
+                              "      Decline milkyield"};
+    const QStringList units {QString(),
+                             QString(),
+                             "(days)",
+                             "(ha)",
+                             "(kg dm/ha)",
+                             "(kg dm/ha)",
+                             "(kg dm/ha)",
+                             QString(),
+                             QString(),
+                             "(kg dm/cow/day)",
+                             "(kg dm/cow)",
+                             "(kg dm/cow)",
+                             "(% of day 1)",
+                             QString(),
+                             QString(),
+                             "(% of total allowance)",
+                             QString(),
+                             QString(),
+                             "(kg dm/cow/day)",
+                             "(kg dm/cow/day)",
+                             "(kg dm/cow/day)",
+                             "(kg dm/cow/day)",
+                             "(% grass without suppl.)",
+                             "(kg dm/cow/day)",
+                             QString(),
+                             QString(),
+                             "(kg FPCM/cow/day)",
+                             "(kg FPCM/cow/day)",
+                             "(kg FPCM/cow/day)",
+                             "(kg FPCM/cow/day)"};
+    data.summaryTable.append(
+        {QString(), QString(), "   Reference situation", "   Alternative 1", "   Alternative 1+2"});
     for (int row = 1; row < 30; ++row) {
-        QStringList cells{labels[row], units[row]};
+        QStringList cells {labels[row], units[row]};
         const bool heading = units[row].isEmpty();
         for (int column = 2; column <= 4; ++column)
             cells << (heading ? QString() : QStringLiteral("   %1.%2").arg(row * 10 + column).arg(column));
@@ -74,8 +121,8 @@ ReportData SampleReportData()
     data.productLogo = PlaceholderPicture(260, 169, QColor(120, 180, 90));
     data.projectLogo = PlaceholderPicture(107, 30, QColor(90, 120, 200));
     data.instituteBanner = PlaceholderPicture(1083, 162, QColor(230, 160, 60));
-    data.credits = QStringList{"Morvane was developed by the grazing project team.", "Author: the model builders.",
-                               "The project was financed by its partners."};
+    data.credits = QStringList {"Morvane was developed by the grazing project team.", "Author: the model builders.",
+                                "The project was financed by its partners."};
     data.webAddress = QStringLiteral("www.example.org/morvane");
     data.today = QDate(2011, 9, 6);
     return data;

@@ -19,12 +19,9 @@ TEST_F(Alternatives, EachKindSetsTheRangeAndFormOfItsField)
         int decimals;
     } cases[] = {
         {0, "4.0", TNumberField::Float, 0, 4.0, 0.5, 1},  // grazing days: up to the reference
-        {1, "2.3", TNumberField::Float, 0.1, 20, 0.1, 1},
-        {2, "281", TNumberField::Integer, 0, 3000, 10, 0},
-        {3, "1300", TNumberField::Integer, 0, 3000, 100, 0},
-        {4, "0.0", TNumberField::Float, 0, 20, 0.5, 1},
-        {5, "0.0", TNumberField::Float, 0, 20, 0.5, 1},
-        {6, "4.20", TNumberField::Float, 0, 20, 0.5, 2},
+        {1, "2.3", TNumberField::Float, 0.1, 20, 0.1, 1},    {2, "281", TNumberField::Integer, 0, 3000, 10, 0},
+        {3, "1300", TNumberField::Integer, 0, 3000, 100, 0}, {4, "0.0", TNumberField::Float, 0, 20, 0.5, 1},
+        {5, "0.0", TNumberField::Float, 0, 20, 0.5, 1},      {6, "4.20", TNumberField::Float, 0, 20, 0.5, 2},
     };
     const auto expectSetUp = [](const TNumberField& field, const auto& c) {
         EXPECT_EQ(field.Text, c.text);
@@ -142,4 +139,4 @@ TEST_F(Alternatives, AnEmptyFieldCountsAsZero)
     EXPECT_EQ(text(SpeAlt2), "");
 }
 
-} // namespace
+}  // namespace

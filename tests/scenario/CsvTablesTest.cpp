@@ -60,16 +60,18 @@ TEST_F(CsvTables, TheSummaryAndDetailTablesReadBackAsTheScreensShowThem)
     for (int situation = 0; situation < 3; ++situation) {
         const CsvRows detail = ReadCsv(DetailCsv(results, situation));
         ASSERT_EQ(detail.size(), 1u + 61u);
-        EXPECT_EQ(detail[0], Texts({"Day", "Biomass > 5 cm (kg dm/ha)", "Biomass > 0 cm (kg dm/ha)",
-                                    "Allowance > 5 cm (kg dm/ha)", "Allowance > 0 cm (kg dm/ha)", "Allowance per cow (kg dm)",
-                                    "Disturbed growth (kg dm/ha)", "Relative intake (%)", "Intake per cow (kg dm/day)",
-                                    "VO manure cumulated (m2)", "VO urine cumulated (m2)", "Milkprod FPCM (kg/cow)"}));
+        EXPECT_EQ(detail[0],
+                  Texts({"Day", "Biomass > 5 cm (kg dm/ha)", "Biomass > 0 cm (kg dm/ha)", "Allowance > 5 cm (kg dm/ha)",
+                         "Allowance > 0 cm (kg dm/ha)", "Allowance per cow (kg dm)", "Disturbed growth (kg dm/ha)",
+                         "Relative intake (%)", "Intake per cow (kg dm/day)", "VO manure cumulated (m2)",
+                         "VO urine cumulated (m2)", "Milkprod FPCM (kg/cow)"}));
         for (int h = 0; h <= MaxHalfDay; ++h) {
             const Texts& read = detail[static_cast<std::size_t>(h + 1)];
             ASSERT_EQ(read.size(), 12u);
             EXPECT_EQ(read[0], HalfDayLabel(h));
             for (std::size_t c = 0; c < DetailColumns.size(); ++c)
-                EXPECT_EQ(read[c + 1], (results.*DetailColumns[c].Texts)[situation][h]) << situation << " " << h << " " << c;
+                EXPECT_EQ(read[c + 1], (results.*DetailColumns[c].Texts)[situation][h])
+                    << situation << " " << h << " " << c;
         }
     }
 }
@@ -101,10 +103,13 @@ TEST_F(CsvTables, TheDetailTablesAreNamedAfterTheSummary)
     const auto tables = ExportedTables(s.Calculation().Results, "/data/farm 1.CSV");
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[0], std::make_pair(std::string("/data/farm 1.CSV"), SummaryCsv(s.Calculation().Results)));
-    EXPECT_EQ(tables[1], std::make_pair(std::string("/data/farm 1-reference.csv"), DetailCsv(s.Calculation().Results, 0)));
-    EXPECT_EQ(tables[2], std::make_pair(std::string("/data/farm 1-alternative-1.csv"), DetailCsv(s.Calculation().Results, 1)));
-    EXPECT_EQ(tables[3], std::make_pair(std::string("/data/farm 1-alternative-1+2.csv"), DetailCsv(s.Calculation().Results, 2)));
+    EXPECT_EQ(tables[1],
+              std::make_pair(std::string("/data/farm 1-reference.csv"), DetailCsv(s.Calculation().Results, 0)));
+    EXPECT_EQ(tables[2],
+              std::make_pair(std::string("/data/farm 1-alternative-1.csv"), DetailCsv(s.Calculation().Results, 1)));
+    EXPECT_EQ(tables[3],
+              std::make_pair(std::string("/data/farm 1-alternative-1+2.csv"), DetailCsv(s.Calculation().Results, 2)));
     EXPECT_EQ(ExportedTables(s.Calculation().Results, "tables")[1].first, "tables-reference.csv");
 }
 
-} // namespace
+}  // namespace

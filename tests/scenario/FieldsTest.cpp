@@ -1,5 +1,5 @@
-#include "scenario/DayField.h"
 #include "model/Errors.h"
+#include "scenario/DayField.h"
 #include "scenario/InputFields.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +21,9 @@ TEST(NumberField, ReadsItsTextWithinItsLimits)
         const char* text;
         double value;
     } cases[] = {
-        {&whole, "50", 50},   {&whole, " 7 ", 7},  {&whole, "", 1},    {&whole, "abc", 1},  {&whole, "12.5", 1},
-        {&whole, "400", 300}, {&whole, "-3", 1},   {&whole, "+8", 8},  {&real, "2.35", 2.35}, {&real, ".5", 1},
-        {&real, "1e2", 100},  {&real, "inf", 1},   {&real, "2,5", 1},
+        {&whole, "50", 50},   {&whole, " 7 ", 7}, {&whole, "", 1},   {&whole, "abc", 1},    {&whole, "12.5", 1},
+        {&whole, "400", 300}, {&whole, "-3", 1},  {&whole, "+8", 8}, {&real, "2.35", 2.35}, {&real, ".5", 1},
+        {&real, "1e2", 100},  {&real, "inf", 1},  {&real, "2,5", 1},
     };
     for (const auto& c : cases) {
         TNumberField field = *c.field;
@@ -42,12 +42,18 @@ TEST(NumberField, ReadsTypingWithACommaAsADecimalPoint)
     const struct {
         const TNumberField* field;
         const char* typed;
-        bool accepted;                  // may stand in the field while typing
-        std::optional<double> number;   // what it reads as
+        bool accepted;                 // may stand in the field while typing
+        std::optional<double> number;  // what it reads as
     } cases[] = {
-        {&real, "1,5", true, 1.5},    {&real, "1.5", true, 1.5},    {&real, "1,5,", false, std::nullopt},
-        {&real, "-,5", true, -0.5},   {&real, "123456", false, 123456}, {&real, "1e2", false, 100},
-        {&whole, "12", true, 12},     {&whole, "1,5", false, std::nullopt}, {&whole, "-", true, std::nullopt},
+        {&real, "1,5", true, 1.5},
+        {&real, "1.5", true, 1.5},
+        {&real, "1,5,", false, std::nullopt},
+        {&real, "-,5", true, -0.5},
+        {&real, "123456", false, 123456},
+        {&real, "1e2", false, 100},
+        {&whole, "12", true, 12},
+        {&whole, "1,5", false, std::nullopt},
+        {&whole, "-", true, std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.field->AcceptsTyped(c.typed), c.accepted) << c.typed;
@@ -86,7 +92,7 @@ TEST(NumberField, SettingAValueClampsAndFormatsIt)
 
 TEST(ListField, AnIndexOutsideItsEntriesChoosesNone)
 {
-    TListField list{{"Yes", "No"}, 0};
+    TListField list {{"Yes", "No"}, 0};
     list.Select(1);
     EXPECT_EQ(list.Text(), "No");
     list.Select(2);
@@ -142,4 +148,4 @@ TEST(DayField, LeavingTheFieldRefusesMonthsAndDaysThatDoNotExist)
         EXPECT_THROW(CheckDayMonth(notWhole), Exception) << notWhole;
 }
 
-} // namespace
+}  // namespace

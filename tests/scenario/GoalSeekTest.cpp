@@ -53,15 +53,16 @@ TEST_F(GoalSeek, ATargetOutOfReachSaysWhatTheOutcomeRunsFromAndTo)
     TGoalSeek seek = SeekGoal(paddock, 4, 5000);
     EXPECT_FALSE(seek.Reached);
     EXPECT_FALSE(seek.Found);
-    EXPECT_EQ(seek.Message, "The target 5000 is out of reach: with Paddock size from 0.1 to 20.0 (ha), Residual herbage "
-                            "mass runs from 188 to 1317 (kg dm/ha).");
+    EXPECT_EQ(seek.Message,
+              "The target 5000 is out of reach: with Paddock size from 0.1 to 20.0 (ha), Residual herbage "
+              "mass runs from 188 to 1317 (kg dm/ha).");
 
     // Within the range asked for; either way round.
     TLeverSweep concentrate(s, 6);
     seek = SeekGoal(concentrate, 26, 40, 6, 0);
     EXPECT_EQ(seek.Message, "The target 40 is out of reach: with Intake DM concentrate from 0.00 to 6.00 "
-                            "(kg dm/cow/day), Average milkyield runs from " + seek.LowestText + " to " + seek.HighestText
-                                + " (kg FPCM/cow/day).");
+                            "(kg dm/cow/day), Average milkyield runs from "
+                                + seek.LowestText + " to " + seek.HighestText + " (kg FPCM/cow/day).");
     EXPECT_EQ(seek.LowestText, concentrate.At(0).Column[26]);
     EXPECT_EQ(seek.HighestText, concentrate.At(6).Column[26]);
 
@@ -70,8 +71,9 @@ TEST_F(GoalSeek, ATargetOutOfReachSaysWhatTheOutcomeRunsFromAndTo)
     seek = SeekGoal(concentrate, 26, highest + 0.04, 0, 6);
     ASSERT_TRUE(seek.Reached) << seek.Message;
     EXPECT_EQ(seek.Found->Column[26], seek.HighestText);
-    EXPECT_EQ(seek.Message, "Intake DM concentrate " + seek.Found->LeverText + " (kg dm/cow/day) gives Average milkyield "
-                                + seek.HighestText + " (kg FPCM/cow/day).");
+    EXPECT_EQ(seek.Message, "Intake DM concentrate " + seek.Found->LeverText
+                                + " (kg dm/cow/day) gives Average milkyield " + seek.HighestText
+                                + " (kg FPCM/cow/day).");
 }
 
 TEST_F(GoalSeek, ARangeWithoutAnyCalculatedValueSaysWhy)
@@ -97,4 +99,4 @@ TEST_F(GoalSeek, OfEqualAnswersTheOneNearestTheReferenceWins)
     EXPECT_NE(residual.At(seek.Found->Lever - 1).Column[2], "0.0");
 }
 
-} // namespace
+}  // namespace

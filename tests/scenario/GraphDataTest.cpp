@@ -22,8 +22,10 @@ TEST_F(GraphData, EveryAxisHasAReadableNumberOfTicksWhateverTheValues)
         TGraph graph;
         double min, max, step;
     } standard[] = {
-        {TGraph::AllowanceAndBiomass, -600, 2400, 200}, {TGraph::PollutedSurface, 0, 12000, 1000},
-        {TGraph::IntakePerCow, 0, 15, 5},               {TGraph::MilkProduction, 0, 30, 5},
+        {TGraph::AllowanceAndBiomass, -600, 2400, 200},
+        {TGraph::PollutedSurface, 0, 12000, 1000},
+        {TGraph::IntakePerCow, 0, 15, 5},
+        {TGraph::MilkProduction, 0, 30, 5},
     };
     for (const auto& c : standard) {
         const TGraphPicture picture = GraphPicture(s.Calculation().Results, c.graph, siReference);
@@ -55,8 +57,8 @@ TEST_F(GraphData, ThePollutedSurfaceShowsTheTotalBehindTheManure)
     ASSERT_EQ(picture.Series.size(), 2u);
     EXPECT_EQ(picture.Series[0].Name, "VO urine cumulated");
     EXPECT_EQ(picture.Series[1].Name, "VO manure cumulated");
-    EXPECT_EQ(picture.Series[0].Points[1], (TGraphPoint{1, 325 + 221}));
-    EXPECT_EQ(picture.Series[1].Points[1], (TGraphPoint{1, 325}));
+    EXPECT_EQ(picture.Series[0].Points[1], (TGraphPoint {1, 325 + 221}));
+    EXPECT_EQ(picture.Series[1].Points[1], (TGraphPoint {1, 325}));
 }
 
-} // namespace
+}  // namespace

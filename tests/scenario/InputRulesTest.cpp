@@ -95,7 +95,7 @@ TEST_F(InputRules, ACellTakesOnlyANumberItCanHold)
         s.GrdSetEditText(c.grid, c.col, c.row, c.typed);
         EXPECT_EQ(cell(c.grid, c.col, c.row), c.cell) << c.typed;
         if (c.message)
-            EXPECT_EQ(messages, (std::vector{std::pair(TMessageKind::Plain, std::string(c.message))})) << c.typed;
+            EXPECT_EQ(messages, (std::vector {std::pair(TMessageKind::Plain, std::string(c.message))})) << c.typed;
         else
             EXPECT_TRUE(messages.empty()) << c.typed;
     }
@@ -194,4 +194,4 @@ TEST_F(InputRules, LeavingANumberOutOfItsLimitsClampsIt)
     EXPECT_EQ(texts({SpePercPar1, SpePercPar2, SpePercPar3}), Texts({"0", "45", "55"}));
 }
 
-} // namespace
+}  // namespace

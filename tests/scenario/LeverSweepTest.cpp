@@ -4,10 +4,10 @@
 #include "ScenarioTestSupport.h"
 
 #include "CsvReading.h"
+#include "files/ScenarioCodec.h"
 #include "scenario/CsvTables.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/ResultTexts.h"
-#include "files/ScenarioCodec.h"
 
 #include <functional>
 
@@ -115,7 +115,8 @@ TEST(LeverSweep, AtTheReferenceValueAPointIsTheReferenceColumn)
             const TLeverPoint point = lever.At(lever.Reference());
             EXPECT_FALSE(point.Error);
             for (int row = 1; row < SummaryRows; ++row)
-                EXPECT_EQ(point.Column[static_cast<std::size_t>(row)], shown.Calculation().Results.arsam[2][row]) << "row " << row;
+                EXPECT_EQ(point.Column[static_cast<std::size_t>(row)], shown.Calculation().Results.arsam[2][row])
+                    << "row " << row;
         }
     }
 }
@@ -129,10 +130,7 @@ TEST(LeverSweep, TheRangeAndTheMarkersAreThoseOfAlternativeOne)
         std::optional<double> alternative1;
     } cases[] = {
         {0, 0, 4.0, 4.0, {}},  // up to the reference's days
-        {1, 0.1, 20, 2.3, {}},
-        {2, 0, 3000, 281, {}},
-        {4, 0, 20, 0, 0.0},
-        {6, 0, 20, 4.2, {}},
+        {1, 0.1, 20, 2.3, {}}, {2, 0, 3000, 281, {}}, {4, 0, 20, 0, 0.0}, {6, 0, 20, 4.2, {}},
     };
     for (const auto& c : cases) {
         const TLeverSweep lever(s, c.kind);
@@ -189,7 +187,7 @@ TEST_F(ScenarioTest, AnErrorPointIsAGapWithItsMessageAndTheRestOfTheSweepStands)
         }
     }
     // The user's document showed nothing of it.
-    EXPECT_EQ(messageTexts(), Texts{});
+    EXPECT_EQ(messageTexts(), Texts {});
 
     const CsvRows table = ReadCsv(SweepCsv(4, points));
     ASSERT_EQ(table.size(), 14u);
@@ -197,12 +195,12 @@ TEST_F(ScenarioTest, AnErrorPointIsAGapWithItsMessageAndTheRestOfTheSweepStands)
     EXPECT_EQ(table[0].front(), "Lever: Intake DM maize silage (kg dm/cow/day)");
     EXPECT_EQ(table[0][1], "Number of grazing days (days)");
     EXPECT_EQ(table[0].back(), "Error");
-    EXPECT_EQ(table[1], Texts({"0.0", "4.0", "2.3", "281", "1300", "60", "13.4", "13.9", "12.5", "10.2", "82", "0.0",
-                              "0.0", "4.20", "1.5", "10", "17.6", "26.3", "26.7", "25.6", "1.2", ""}));
+    EXPECT_EQ(table[1], Texts({"0.0", "4.0", "2.3",  "281", "1300", "60",   "13.4", "13.9", "12.5", "10.2", "82",
+                               "0.0", "0.0", "4.20", "1.5", "10",   "17.6", "26.3", "26.7", "25.6", "1.2",  ""}));
     Texts failed(OutcomeRows().size() + 2);
     failed.front() = "6.0";
     failed.back() = "Invalid floating point operation";
     EXPECT_EQ(table[13], failed);
 }
 
-} // namespace
+}  // namespace

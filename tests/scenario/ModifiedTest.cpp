@@ -29,7 +29,8 @@ TEST_F(Modified, EveryEditOfAnInputMarksTheScenarioAndNothingElseDoes)
         {"a text refused by a cell", [](TScenario& s) { s.GrdSetEditText(GrdVoeders, 1, 3, "x"); }, false},
         {"a new first grazing day", [](TScenario& s) { s.CbxdatumExit(105); }, true},
         {"another kind for an alternative", [](TScenario& s) { s.PickItem(CbxAlt1, 1); }, true},
-        {"a standard button after an edit", [](TScenario& s) { s.SetText(SpenKoe, "80"), s.BtnVeestapelClick(); }, true},
+        {"a standard button after an edit", [](TScenario& s) { s.SetText(SpenKoe, "80"), s.BtnVeestapelClick(); },
+         true},
         {"turning to a result sheet", [](TScenario& s) { s.RefreshResults(TRefreshSender::Sheet); }, false},
         {"a report or an export", [](TScenario& s) { s.ReportValues(); }, false},
     };
@@ -68,8 +69,8 @@ TEST_F(Modified, AFieldLeftHoldsItsValueAtItsOwnDecimals)
         const char* typed;
         const char* left;
     } cases[] = {
-        {SpeOppUrplek, "0.938", "0.94"}, {SpeOppUrplek, "0.9", "0.9"},  {SpePerceelOpp, "2.34", "2.3"},
-        {SpePerceelOpp, "60", "50.0"},   {SpePerceelOpp, "", "0.1"},    {SpenKoe, "80", "80"},
+        {SpeOppUrplek, "0.938", "0.94"}, {SpeOppUrplek, "0.9", "0.9"}, {SpePerceelOpp, "2.34", "2.3"},
+        {SpePerceelOpp, "60", "50.0"},   {SpePerceelOpp, "", "0.1"},   {SpenKoe, "80", "80"},
     };
     for (const auto& c : cases) {
         TScenario scenario = TScenario::StartUp();
@@ -116,4 +117,4 @@ TEST_F(Modified, AnAlternativeValueFieldShowsTheValueTheCalculationUses)
     EXPECT_EQ(summary(SummaryColumnOf(siAlternative1), srHerbageMass), "3000");
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "generated/BuildSettings.h"
 #include "scenario/ProgramVersion.h"
+#include "generated/BuildSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ struct LettersCase {
     const char* expected;
 };
 
-class VersionTextLetters : public ::testing::TestWithParam<LettersCase> {};
+class VersionTextLetters : public ::testing::TestWithParam<LettersCase> { };
 
 TEST_P(VersionTextLetters, ComposesFromTheBuiltInString)
 {
@@ -19,16 +19,14 @@ TEST_P(VersionTextLetters, ComposesFromTheBuiltInString)
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, VersionTextLetters,
-                         ::testing::Values(LettersCase{"VD", "2011.00 - 16 augustus 2011"},
-                                           LettersCase{"V", "2011.00"},
-                                           LettersCase{"D", "16 augustus 2011"},
-                                           LettersCase{"VERSION", "2011.00"},  // only its V counts
-                                           LettersCase{"VP", "2011.00 Morvane"},
-                                           LettersCase{"DV", "16 augustus 2011 2011.00"},  // no "-": D first
-                                           LettersCase{"PV", "Morvane 2011.00"},
-                                           LettersCase{"vd", "2011.00 - 16 augustus 2011"},
-                                           LettersCase{"XYZ", ""},
-                                           LettersCase{"", ""}));
+                         ::testing::Values(LettersCase {"VD", "2011.00 - 16 augustus 2011"},
+                                           LettersCase {"V", "2011.00"}, LettersCase {"D", "16 augustus 2011"},
+                                           LettersCase {"VERSION", "2011.00"},  // only its V counts
+                                           LettersCase {"VP", "2011.00 Morvane"},
+                                           LettersCase {"DV", "16 augustus 2011 2011.00"},  // no "-": D first
+                                           LettersCase {"PV", "Morvane 2011.00"},
+                                           LettersCase {"vd", "2011.00 - 16 augustus 2011"}, LettersCase {"XYZ", ""},
+                                           LettersCase {"", ""}));
 
 TEST(VersionText, OtherVersionStrings)
 {
@@ -56,4 +54,4 @@ TEST(ProgramVersionNumber, NoNumberIsAnError)
         EXPECT_THROW(ProgramVersionNumberOf(text), EVersionError) << text;
 }
 
-} // namespace
+}  // namespace

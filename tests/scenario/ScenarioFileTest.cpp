@@ -29,10 +29,10 @@ TEST_F(ScenarioFiles, TheReferenceFileGivesTheReferenceInputsAndResults)
     s.NewScenario();
     s.LoadScenarioBytes(referenceBytes());
     EXPECT_EQ(s.Calculation().Input, StandardInput());
-    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string>{});
+    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string> {});
     EXPECT_TRUE(s.ResultsCurrent());
     EXPECT_FALSE(s.Loading());
-    EXPECT_EQ(text(SpeAlt1), "0");            // the file's value as read...
+    EXPECT_EQ(text(SpeAlt1), "0");             // the file's value as read...
     EXPECT_EQ(s.Number(SpeAlt1).Decimals, 1);  // ...and the kind's own form, applied afterwards
     EXPECT_TRUE(messages.empty());
 }
@@ -91,7 +91,7 @@ TEST_F(ScenarioFiles, AFileOfAnOlderVersionHasTwoExtraIntegers)
     s.LoadScenarioBytes(bytes);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(s.List(CbxAlt1).Text(), "Intake DM maize silage");
-    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string>{});
+    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string> {});
 }
 
 TEST_F(ScenarioFiles, MalformedFilesEndTheLoadKeepingWhatWasRead)
@@ -175,8 +175,10 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
         std::string error;
     };
     const auto load = [](TScenario document, const std::string& path, bool standardsInPlace) {
-        TOutcome outcome{std::move(document), {}, {}};
-        outcome.document.OnMessage = [&outcome](TMessageKind, const std::string& text) { outcome.messages.push_back(text); };
+        TOutcome outcome {std::move(document), {}, {}};
+        outcome.document.OnMessage = [&outcome](TMessageKind, const std::string& text) {
+            outcome.messages.push_back(text);
+        };
         try {
             outcome.document.LoadScenario(path, standardsInPlace);
         } catch (const std::exception& error) {
@@ -195,7 +197,8 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
         EXPECT_EQ(batch.messages, fresh.messages);
         // A file that cannot be read whole leaves the document as it was; a batch drops its copy.
         const bool read = fresh.document.FileName() == path;
-        EXPECT_EQ(read, !std::string_view(name).starts_with("truncated") && !std::string_view(name).starts_with("no scenario"));
+        EXPECT_EQ(read, !std::string_view(name).starts_with("truncated")
+                            && !std::string_view(name).starts_with("no scenario"));
         const TScenario untouched;
         const TScenario& a = read ? batch.document : untouched;
         const TScenario& b = fresh.document;
@@ -217,7 +220,7 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
     std::filesystem::remove_all(folder);
 }
 
-} // namespace
+}  // namespace
 
 // The document writes itself and only then takes the file as its own.
 TEST_F(ScenarioFiles, SavingWritesTheFileAndOnlyThenMakesItTheCurrentOne)

@@ -1,9 +1,9 @@
 #pragma once
 // A scenario document in its start-up state that records the messages it shows.
 
+#include "scenario/Scenario.h"
 #include "support/GoldenData.h"
 #include "support/MiniJson.h"
-#include "scenario/Scenario.h"
 
 #include <gtest/gtest.h>
 

@@ -20,14 +20,14 @@ TEST_F(StartUp, TheSheetsHoldTheStandardValuesWithTheDerivedOnes)
     EXPECT_EQ(row(GrdGras, 2, 1, 7), Texts({"140", "1002", "256", "226", "605", "723", "0.91"}));
     EXPECT_FALSE(s.ToppingVisible());
     EXPECT_FALSE(s.ResidualVisible());
-    EXPECT_EQ(row(GrdVoeders, 1, 1, 7), Texts({"(kg dm)", "(g/kg)", "(g/kg dm)", "(g/kg dm)", "(g/kg dm)", "(g/kg dm)",
-                                               "(/kg dm)"}));
+    EXPECT_EQ(row(GrdVoeders, 1, 1, 7),
+              Texts({"(kg dm)", "(g/kg)", "(g/kg dm)", "(g/kg dm)", "(g/kg dm)", "(g/kg dm)", "(/kg dm)"}));
 }
 
 TEST_F(StartUp, TheFirstCalculationGivesTheReferenceResults)
 {
     EXPECT_EQ(s.Calculation().Input, StandardInput());
-    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string>{});
+    EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string> {});
     EXPECT_FALSE(s.Calculation().Error.has_value());
     EXPECT_TRUE(s.ResultsCurrent());
     // Both alternatives start as maize silage at the reference intake.
@@ -69,4 +69,4 @@ TEST(NewScenario, ComesBackToTheStandardValuesAndForgetsTheFile)
     std::filesystem::remove_all(folder);
 }
 
-} // namespace
+}  // namespace

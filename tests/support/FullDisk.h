@@ -25,6 +25,6 @@ public:
     TFullDisk& operator=(const TFullDisk&) = delete;
 
 private:
-    rlimit saved_{};
+    rlimit saved_ {};
     void (*previous_)(int) = nullptr;
 };

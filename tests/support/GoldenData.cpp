@@ -2,14 +2,13 @@
 
 namespace {
 
-template <typename Range>
-void fill(Range& target, const JsonValue& values)
+template <typename Range> void fill(Range& target, const JsonValue& values)
 {
     for (std::size_t i = 0; i < values.size(); ++i)
         target[Range::Low + static_cast<int>(i)] = static_cast<float>(values[i].number);
 }
 
-} // namespace
+}  // namespace
 
 TMvInvoer InputFromJson(const JsonValue& j)
 {
@@ -100,7 +99,7 @@ std::vector<std::string> DifferencesFromGolden(const TMvUitvoer& results)
 {
     std::vector<std::string> differences;
     const JsonValue& golden = StandardGolden()["results"];
-    std::vector<std::string> names{"arsam"};
+    std::vector<std::string> names {"arsam"};
     for (const TResultArray& a : ResultArrays)
         names.push_back(a.Name);
     for (const std::string& name : names) {

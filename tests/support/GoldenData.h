@@ -5,7 +5,7 @@
 #include "support/MiniJson.h"
 
 TMvInvoer InputFromJson(const JsonValue& input);
-const JsonValue& StandardGolden();        // the whole of standard.json
+const JsonValue& StandardGolden();  // the whole of standard.json
 TMvInvoer StandardInput();
 // Texts of one result array (or "arsam") of a result record as [situation][index].
 std::vector<std::vector<std::string>> ResultTexts(const TMvUitvoer& result, const std::string& name);

@@ -8,7 +8,7 @@ namespace {
 
 class Parser {
 public:
-    explicit Parser(const std::string& text) : s_(text) {}
+    explicit Parser(const std::string& text) : s_(text) { }
 
     JsonValue parseDocument()
     {
@@ -160,7 +160,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 const JsonValue& JsonValue::operator[](const std::string& key) const
 {

@@ -11,9 +11,9 @@
 inline std::filesystem::path NewTestFolder(const std::string& prefix)
 {
     const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path()
-                                         / (prefix + "-" + std::to_string(unit.random_seed()) + "-"
-                                            + unit.current_test_info()->name());
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path()
+        / (prefix + "-" + std::to_string(unit.random_seed()) + "-" + unit.current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -99,7 +99,8 @@ TEST_F(Binding, APastedTextIsTakenOrRefusedWhole)
     EXPECT_EQ(concentrate->cell(1, 2), "7");
     pasteInCell(concentrate, 1, 2, QStringLiteral("6,5"));
     EXPECT_EQ(concentrate->cell(1, 2), "6.5");
-    EXPECT_EQ(grid("GrdVoeders")->cell(1, 2).toStdString(), doc().Grid(TGridId::GrdVoeders).Cell(1, 2));  // its rule ran
+    EXPECT_EQ(grid("GrdVoeders")->cell(1, 2).toStdString(),
+              doc().Grid(TGridId::GrdVoeders).Cell(1, 2));  // its rule ran
 }
 
 TEST_F(Binding, DeleteClearsASelectedCellAndEscapeGivesBackWhatWasTyped)
@@ -233,4 +234,4 @@ TEST_F(Binding, StandardButtonsFillTheirSheet)
     EXPECT_EQ(list("CbxZode")->currentText(), "Normal");
 }
 
-} // namespace
+}  // namespace

@@ -160,4 +160,4 @@ TEST_F(Charts, TheLinesOfTheAreasGoWithTheWindow)
         EXPECT_TRUE(line.isNull());
 }
 
-} // namespace
+}  // namespace

@@ -3,10 +3,10 @@
 #include "WorkbenchFixture.h"
 
 #include "scenario/CsvTables.h"
-#include "workbench/ExploreWindow.h"
 #include "scenario/GoalSeek.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/ResultTexts.h"
+#include "workbench/ExploreWindow.h"
 #include "workbench/SweepChart.h"
 
 #include <QAbstractItemModel>
@@ -44,8 +44,7 @@ protected:
         ASSERT_NE(explore, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(explore));
     }
-    template <typename T = QWidget>
-    T* part(const char* name) const
+    template <typename T = QWidget> T* part(const char* name) const
     {
         T* found = explore->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
@@ -134,8 +133,9 @@ TEST_F(ExploreWindow, TheCurveFollowsTheRangeAsItIsTypedAndHoveringShowsAPoint)
 
     emit chart()->Curves(9).front()->hovered(QPointF(2.1, 13), true);
     EXPECT_EQ(part<QLabel>("LblPoint")->text().toStdString(),
-              "Paddock size 2.0 (ha): Av. intake grazing " + points[2].Column[9] + " (kg dm/cow/day), Average milkyield "
-                  + points[2].Column[26] + " (kg FPCM/cow/day), Residual herbage mass " + points[2].Column[4] + " (kg dm/ha)");
+              "Paddock size 2.0 (ha): Av. intake grazing " + points[2].Column[9]
+                  + " (kg dm/cow/day), Average milkyield " + points[2].Column[26]
+                  + " (kg FPCM/cow/day), Residual herbage mass " + points[2].Column[4] + " (kg dm/ha)");
 }
 
 TEST_F(ExploreWindow, TheSweepFollowsTheScenarioWhileShownAndWhenShownAgain)
@@ -207,7 +207,8 @@ TEST_F(ExploreWindow, ACommaIsADecimalPointInTheRangeAndTheTarget)
     typeInto(part("EdtGoalTarget"), "13,5");
     part<QPushButton>("BtnSeek")->click();
     TLeverSweep paddock(doc(), 1);
-    EXPECT_EQ(part<QLabel>("LblGoal")->text().toStdString(), SeekGoal(paddock, srAverageGrassIntake, 13.5, 1.5, 2.5).Message);
+    EXPECT_EQ(part<QLabel>("LblGoal")->text().toStdString(),
+              SeekGoal(paddock, srAverageGrassIntake, 13.5, 1.5, 2.5).Message);
 }
 
 TEST_F(ExploreWindow, APointThatRaisesAnErrorShowsItsMessageAndIsLeftOutOfTheCurve)
@@ -300,9 +301,10 @@ TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInp
     QDir(dir.path()).mkdir(QStringLiteral("other-alternative-1.csv"));
     testSeam().fileNames = {other};
     exportTables->trigger();
-    EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file " + dir.filePath(QStringLiteral("other-alternative-1.csv")));
+    EXPECT_EQ(testSeam().messageTexts().last(),
+              "Cannot create file " + dir.filePath(QStringLiteral("other-alternative-1.csv")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("other-reference.csv"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other-alternative-1+2.csv"))));
 }
 
-} // namespace
+}  // namespace

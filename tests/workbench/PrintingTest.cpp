@@ -1,7 +1,7 @@
 #include "WorkbenchFixture.h"
 
-#include "report/PrintComponent.h"
 #include "report/PreviewWindow.h"
+#include "report/PrintComponent.h"
 
 #include <QFile>
 #include <QLabel>
@@ -78,7 +78,8 @@ TEST_F(Printing, ALandscapePrinterIsTurnedWithAWarning)
     w->MitAfdrukkenClick();
     EXPECT_TRUE(QFile::exists(path("turned.pdf")));
     EXPECT_EQ(w->ReportPrinter().pageLayout().orientation(), QPageLayout::Portrait);
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Printer orientation was landscape, \n\nbut will be changed to Portrait"}));
+    EXPECT_EQ(testSeam().messageTexts(),
+              QStringList({"Printer orientation was landscape, \n\nbut will be changed to Portrait"}));
     EXPECT_TRUE(sheets()->isEnabled());
 }
 
@@ -109,4 +110,4 @@ TEST_F(Printing, TheReportPrintsTheResultsOfTheInputsShown)
         << line(QStringLiteral("Allowance per cow")).toStdString();
 }
 
-} // namespace
+}  // namespace

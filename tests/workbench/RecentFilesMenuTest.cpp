@@ -1,8 +1,8 @@
 // The recent-files menu.
 
-#include "support/FullDisk.h"
-#include "files/IniFile.h"
 #include "workbench/RecentFilesMenu.h"
+#include "files/IniFile.h"
+#include "support/FullDisk.h"
 
 #include <QAction>
 #include <QDir>
@@ -123,7 +123,8 @@ TEST_F(NxFilehistTest, MostEntriesKept)
     fillMenu({"Open", "Close"});
     for (int i = 1; i <= 6; ++i)
         fhm.AddFile(touch(QStringLiteral("f%1.mvz").arg(i)));
-    EXPECT_EQ(texts(), QStringList({"&1 f6.mvz", "&2 f5.mvz", "&3 f4.mvz", "&4 f3.mvz", "&5 f2.mvz", "-", "Open", "Close"}));
+    EXPECT_EQ(texts(),
+              QStringList({"&1 f6.mvz", "&2 f5.mvz", "&3 f4.mvz", "&4 f3.mvz", "&5 f2.mvz", "-", "Open", "Close"}));
 
     fhm.SetMaxBestanden(-1);
     EXPECT_EQ(fhm.MaxBestanden(), 5);
@@ -413,7 +414,8 @@ TEST_F(NxFilehistTest, ALongListInTheSettingsFileIsReadInOnePass)
     QByteArray text = "[BestandHistorie]\nFileHistCount=" + QByteArray::number(count) + "\n";
     for (int i = count - 1; i >= 0; --i)
         text += "FileHistItem" + QByteArray::number(i) + "=" + QFile::encodeName(items[i]) + "\n";
-    text += "FileHistItem" + QByteArray::number(count) + "=" + QFile::encodeName(touch(QStringLiteral("beyond.mvz"))) + "\n";
+    text += "FileHistItem" + QByteArray::number(count) + "=" + QFile::encodeName(touch(QStringLiteral("beyond.mvz")))
+            + "\n";
     const QString iniPath = dir.filePath(QStringLiteral("morvane.ini"));
     {
         QFile file(iniPath);
@@ -448,12 +450,13 @@ TEST_F(NxFilehistTest, NamesThatAreNotUtf8KeepTheirBytes)
 {
     // Two names that show alike but are different files, beside an accented UTF-8 name.
     const QByteArray folder = QFile::encodeName(dir.path());
-    const QByteArray names[] = {folder + "/latin\xe9\xff.mvz", folder + "/latin\x80\x81.mvz", folder + "/caf\xc3\xa9.mvz"};
+    const QByteArray names[] = {folder + "/latin\xe9\xff.mvz", folder + "/latin\x80\x81.mvz",
+                                folder + "/caf\xc3\xa9.mvz"};
     for (const QByteArray& name : names)
         ASSERT_EQ(::close(::open(name.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)), 0);
     const QString iniPath = dir.filePath(QStringLiteral("morvane.ini"));
-    const QByteArray stored = "[BestandHistorie]\nFileHistCount=3\nFileHistItem0=" + names[0] + "\nFileHistItem1="
-        + names[1] + "\nFileHistItem2=" + names[2] + "\n";
+    const QByteArray stored = "[BestandHistorie]\nFileHistCount=3\nFileHistItem0=" + names[0]
+                              + "\nFileHistItem1=" + names[1] + "\nFileHistItem2=" + names[2] + "\n";
     {
         QFile file(iniPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -462,8 +465,8 @@ TEST_F(NxFilehistTest, NamesThatAreNotUtf8KeepTheirBytes)
     TIniFile ini(iniPath);
     fhm.LoadFromIni(ini, Section);
     ASSERT_EQ(fhm.Count(), 3);
-    EXPECT_EQ(texts(), QStringList({QStringLiteral("&1 latin\ufffd\ufffd.mvz"), QStringLiteral("&2 latin\ufffd\ufffd.mvz"),
-                                    QStringLiteral("&3 café.mvz")}));
+    EXPECT_EQ(texts(), QStringList({QStringLiteral("&1 latin\ufffd\ufffd.mvz"),
+                                    QStringLiteral("&2 latin\ufffd\ufffd.mvz"), QStringLiteral("&3 café.mvz")}));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(fhm.NativePath(i), names[i]) << i;
 
@@ -490,7 +493,8 @@ TEST_F(NxFilehistTest, NamesThatAreNotUtf8KeepTheirBytes)
 
 TEST_F(NxFilehistTest, SavingOnAFullDiskReportsItAndKeepsTheFile)
 {
-    QByteArray original("; Morvane\n[Gebruik]\nProduktOndersteuning=0\n[BestandHistorie]\nFileHistCount=0\n[Notities]\n");
+    QByteArray original(
+        "; Morvane\n[Gebruik]\nProduktOndersteuning=0\n[BestandHistorie]\nFileHistCount=0\n[Notities]\n");
     while (original.size() < 8192)
         original += "Regel" + QByteArray::number(original.size()) + "=kept as it is\n";
     const QString iniPath = dir.filePath(QStringLiteral("morvane.ini"));
@@ -512,4 +516,4 @@ TEST_F(NxFilehistTest, SavingOnAFullDiskReportsItAndKeepsTheFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files), QStringList({"a.mvz", "b.mvz", "morvane.ini"}));
 }
 
-} // namespace
+}  // namespace

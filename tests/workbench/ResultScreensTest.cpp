@@ -66,7 +66,7 @@ TEST_F(ResultScreens, AnUnreadableInputIsOneWarningAndEmptyTables)
     ASSERT_EQ(testSeam().messages.size(), 1);
     EXPECT_EQ(testSeam().messages[0].kind, Dialogs::Kind::Warning);
     EXPECT_EQ(testSeam().messages[0].text, "Floating point overflow");
-    EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer{}), QStringList());
+    EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer {}), QStringList());
     pickSheet(TSheet::Feeding);
     typeInCell(grid("GrdVoeders"), 1, 3, "0");
     pickSheet(TSheet::Detail);
@@ -144,4 +144,4 @@ TEST_F(Alternatives, TypedValuesReachTheDocumentUnchanged)
     expectTheDocumentShown();
 }
 
-} // namespace
+}  // namespace

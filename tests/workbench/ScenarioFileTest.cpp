@@ -4,8 +4,8 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
-#include "support/FullDisk.h"
 #include "files/ScenarioCodec.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
     ASSERT_TRUE(w->OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
     EXPECT_EQ(doc().CurrentCalculation()->Input, StandardInput());
     EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
-    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string>{});
+    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string> {});
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
     EXPECT_EQ(shownSheet(), TSheet::Output);
     EXPECT_EQ(ShownCaption(*w), "Morvane - standard.mvz");
@@ -82,7 +82,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeCalculatedShowsItsMessageOnceAndNoOldResu
     EXPECT_FALSE(w->OpenScenario(path("failing.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Date first grazing day: Invalid argument to date encode"}));
     EXPECT_EQ(spin("SpenKoe")->text(), "100");
-    EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer{}), QStringList());
+    EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer {}), QStringList());
 }
 
 TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
@@ -156,4 +156,4 @@ TEST_F(ScenarioFiles, AFailedSaveLeavesTheNameAndTheOldFile)
     EXPECT_EQ(bytesOf(file), before);
 }
 
-} // namespace
+}  // namespace

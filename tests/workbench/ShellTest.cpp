@@ -3,14 +3,14 @@
 #include "files/IniFile.h"
 #include "info/InfoBox.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
-#include <QAbstractItemView>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QStatusTipEvent>
 #include <QMenu>
+#include <QStatusTipEvent>
 
 #include <cstdio>
 #include <functional>
@@ -270,8 +270,9 @@ TEST_F(Shell, TheOpenDialogsTypesReadAsDesignedAndListEveryFile)
 
 TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
 {
-    EXPECT_EQ(fileMenu(), QStringList({"&New...", "&Open...", "&Save", "S&ave as...", "&Send", "-", "Printer-&options...",
-                                       "P&rintpreview", "&Print...", "&Export tables...", "-", "&Close"}));
+    EXPECT_EQ(fileMenu(),
+              QStringList({"&New...", "&Open...", "&Save", "S&ave as...", "&Send", "-", "Printer-&options...",
+                           "P&rintpreview", "&Print...", "&Export tables...", "-", "&Close"}));
     EXPECT_FALSE(control<QMenu>("MitBestand")->actions().at(4)->isVisible());
     EXPECT_EQ(control<QMenu>("MitBestand")->actions().at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(control<QMenu>("MitBestand")->actions().at(0)->statusTip(), "Nieuw bestand openen");
@@ -308,4 +309,4 @@ TEST_F(Shell, SettingsMayNameTheVersionServer)
     EXPECT_EQ(other.DlgNxInfoBox->Datum, "16 augustus 2011");
 }
 
-} // namespace
+}  // namespace

@@ -3,9 +3,9 @@
 // previous-rotation fields' visibility, and the result tables against a fresh calculation of
 // the inputs shown.
 
-#include "workbench/MainWindow.h"
 #include "scenario/InputFieldTable.h"
 #include "scenario/ResultTexts.h"
+#include "workbench/MainWindow.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
@@ -69,9 +69,13 @@ inline QStringList ControlsNotShowingTheDocument(const TFrmHoofdFormulier& w)
     }
     const auto* day = w.findChild<const TnxDayEdit*>(QString::fromLatin1(DayFieldRow.Name));
     differ(QStringLiteral("Cbxdatum"), QString::number(day->Value()), QString::number(doc.Cbxdatum().Value));
-    const auto hidden = [&](const char* name) { return w.findChild<const QWidget*>(QString::fromLatin1(name))->isHidden(); };
-    differ(QStringLiteral("topping shown"), QString::number(!hidden("CbxBloten")), QString::number(doc.ToppingVisible()));
-    differ(QStringLiteral("residual shown"), QString::number(!hidden("SpeVorigRest")), QString::number(doc.ResidualVisible()));
+    const auto hidden = [&](const char* name) {
+        return w.findChild<const QWidget*>(QString::fromLatin1(name))->isHidden();
+    };
+    differ(QStringLiteral("topping shown"), QString::number(!hidden("CbxBloten")),
+           QString::number(doc.ToppingVisible()));
+    differ(QStringLiteral("residual shown"), QString::number(!hidden("SpeVorigRest")),
+           QString::number(doc.ResidualVisible()));
     return differences;
 }
 
@@ -84,7 +88,8 @@ inline QStringList TablesNotShowing(const TFrmHoofdFormulier& w, const TMvUitvoe
         for (int r = 1; r <= 29; ++r) {
             const QString want = QString::fromStdString(SummaryCell(results, c, r));
             if (summary->cell(c, r) != want)
-                differences << QStringLiteral("summary(%1,%2): '%3' != '%4'").arg(c).arg(r).arg(summary->cell(c, r), want);
+                differences
+                    << QStringLiteral("summary(%1,%2): '%3' != '%4'").arg(c).arg(r).arg(summary->cell(c, r), want);
         }
     for (int s = 0; s < 3; ++s) {
         const auto* detail = w.findChild<const TStringGrid*>(QStringLiteral("GrdUitvoerDet%1").arg(s));
@@ -93,7 +98,11 @@ inline QStringList TablesNotShowing(const TFrmHoofdFormulier& w, const TMvUitvoe
                 const QString want =
                     QString::fromStdString((results.*DetailColumns[static_cast<std::size_t>(c - 1)].Texts)[s][h]);
                 if (detail->cell(c, h + 3) != want)
-                    differences << QStringLiteral("detail%1(%2,%3): '%4' != '%5'").arg(s).arg(c).arg(h).arg(detail->cell(c, h + 3), want);
+                    differences << QStringLiteral("detail%1(%2,%3): '%4' != '%5'")
+                                       .arg(s)
+                                       .arg(c)
+                                       .arg(h)
+                                       .arg(detail->cell(c, h + 3), want);
             }
     }
     return differences;

@@ -31,7 +31,7 @@ TEST_F(StartupState, ResultTablesCarryTheirFixedTextsAndTheFirstResults)
     show();
     pickSheet(TSheet::Output);
     EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
-    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string>{});
+    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string> {});
     TStringGrid* sum = grid("GrdUitvoerSam");
     EXPECT_EQ(cells(sum, 0, 2, 4), QStringList({"   Reference situation", "   Alternative 1", "   Alternative 1+2"}));
     EXPECT_EQ(sum->cell(0, 6), "      Allowance per cow (above stubble)");
@@ -58,7 +58,9 @@ TEST_F(StartupState, TheSheetsUseTheWindowsFontAndTheDesignWidths)
     TStringGrid* summary = grid("GrdUitvoerSam");
     const int design[3] = {210, 120, 120};  // the alternatives' columns also carry their lists
     for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(summary->columnWidth(c), std::max(design[c], static_cast<QAbstractItemView*>(summary)->sizeHintForColumn(c))) << c;
+        EXPECT_EQ(summary->columnWidth(c),
+                  std::max(design[c], static_cast<QAbstractItemView*>(summary)->sizeHintForColumn(c)))
+            << c;
     const QPoint off = w->frameGeometry().center() - w->screen()->availableGeometry().center();
     EXPECT_LE(off.manhattanLength(), 2);
 }
@@ -72,7 +74,8 @@ TEST_F(StartupState, TheAlternativeFieldsShowTheirLargestValues)
         TSpinEdit* field = spin(name);
         const QLineEdit* text = field->findChild<QLineEdit*>();
         for (const char* largest : {"3000", "20.00", "100.0"})
-            EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(QString::fromLatin1(largest)) + 4) << largest;
+            EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(QString::fromLatin1(largest)) + 4)
+                << largest;
         // Right-aligned under its list.
         const QComboBox* box = list(name == std::string("SpeAlt1") ? "CbxAlt1" : "CbxAlt2");
         EXPECT_EQ(field->geometry().right(), box->geometry().right());
@@ -89,4 +92,4 @@ TEST_F(StartupState, HintsOfTheControls)
     EXPECT_EQ(spin("SpeAlt1")->toolTip(), "Minimum: 1.0  -  Maximum: 100.0");
 }
 
-} // namespace
+}  // namespace

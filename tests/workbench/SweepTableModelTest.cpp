@@ -1,9 +1,9 @@
 // The Explore window's table as an item model, checked by Qt's model tester in every state the
 // window puts it in.
 
+#include "workbench/SweepTableModel.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
-#include "workbench/SweepTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QScopeGuard>
@@ -57,4 +57,4 @@ TEST(SweepTableModel, KeepsTheItemModelRulesThroughEverySweep)
     EXPECT_EQ(complaints.join('\n').toStdString(), "");
 }
 
-} // namespace
+}  // namespace

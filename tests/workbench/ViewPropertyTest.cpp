@@ -25,7 +25,9 @@ namespace {
 const struct {
     const char* name;
     TSheet sheet;
-} Buttons[] = {{"BtnVeestapel", TSheet::Herd}, {"BtvVoeding", TSheet::Feeding}, {"BtnGrasland", TSheet::Grassland},
+} Buttons[] = {{"BtnVeestapel", TSheet::Herd},
+               {"BtvVoeding", TSheet::Feeding},
+               {"BtnGrasland", TSheet::Grassland},
                {"BtnOverig", TSheet::Other}};
 
 class ViewProperty : public WorkbenchTest, public ::testing::WithParamInterface<int> {
@@ -51,20 +53,13 @@ protected:
     QString typedText()
     {
         switch (pick(10)) {
-        case 0:
-            return QString();
-        case 1:
-            return QStringLiteral("-") + QString::number(pick(50));
-        case 2:
-            return QString::number(pick(10)) + QStringLiteral(".") + QString::number(pick(100));
-        case 3:
-            return QStringLiteral("1e") + QString::number(pick(45));
-        case 4:
-            return QString::number(pick(9) + 1) + QStringLiteral("a");
-        case 5:
-            return QString::number(pick(20000));
-        default:
-            return QString::number(pick(1500));
+        case 0: return QString();
+        case 1: return QStringLiteral("-") + QString::number(pick(50));
+        case 2: return QString::number(pick(10)) + QStringLiteral(".") + QString::number(pick(100));
+        case 3: return QStringLiteral("1e") + QString::number(pick(45));
+        case 4: return QString::number(pick(9) + 1) + QStringLiteral("a");
+        case 5: return QString::number(pick(20000));
+        default: return QString::number(pick(1500));
         }
     }
 
@@ -103,7 +98,10 @@ protected:
             const int col = 1 + pick(cells->columnCount() - 1);
             const int row = cells->fixedRows() + pick(cells->rowCount() - cells->fixedRows());
             const QString text = typedText();
-            log << QStringLiteral("type '%1' into %2 (%3, %4)").arg(text, QString::fromLatin1(where.Name)).arg(col).arg(row);
+            log << QStringLiteral("type '%1' into %2 (%3, %4)")
+                       .arg(text, QString::fromLatin1(where.Name))
+                       .arg(col)
+                       .arg(row);
             typeInCell(cells, col, row, text.isEmpty() ? QStringLiteral("0") : text);
             return;
         }
@@ -175,9 +173,7 @@ protected:
             control<QButtonGroup>("GrpDetail")->button(situation)->click();
             return;
         }
-        default:
-            toSheet(static_cast<TSheet>(pick(SheetCount)));
-            return;
+        default: toSheet(static_cast<TSheet>(pick(SheetCount))); return;
         }
     }
 
@@ -189,7 +185,7 @@ protected:
         if (sheet < 4)
             return;
         const std::optional<TMvUitvoer> fresh = FreshResults(*w);
-        const TMvUitvoer shown = fresh.value_or(TMvUitvoer{});
+        const TMvUitvoer shown = fresh.value_or(TMvUitvoer {});
         ASSERT_EQ(TablesNotShowing(*w, shown), QStringList());
         if (sheet == 6)
             checkChart(shown);
@@ -240,4 +236,4 @@ TEST_P(ViewProperty, WhatIsShownIsCalculatedFromWhatIsShown)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ViewProperty, ::testing::Range(1, 41));
 
-} // namespace
+}  // namespace

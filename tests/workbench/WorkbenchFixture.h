@@ -2,11 +2,11 @@
 // A main window per test, shown offscreen, with helpers that act as the user does. The
 // window's controls are found by their names; what it holds is checked on its document.
 
-#include "support/GoldenData.h"
-#include "workbench/MainWindow.h"
-#include "support/Caption.h"
-#include "support/ScriptedSeam.h"
 #include "files/SettingsFile.h"
+#include "support/Caption.h"
+#include "support/GoldenData.h"
+#include "support/ScriptedSeam.h"
+#include "workbench/MainWindow.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
@@ -52,8 +52,7 @@ protected:
     }
 
     // A control of the window by its name; fails the test when there is none.
-    template <typename T = QWidget>
-    T* control(const char* name) const
+    template <typename T = QWidget> T* control(const char* name) const
     {
         T* found = w->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;

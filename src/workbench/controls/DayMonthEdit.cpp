@@ -1,7 +1,7 @@
 #include "workbench/controls/DayMonthEdit.h"
 
-#include "ui/DialogSeam.h"
 #include "model/Errors.h"
+#include "ui/DialogSeam.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -61,7 +61,7 @@ bool parseDigits(const QString& text, double* value)
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 QString DayMonthDisplayFormat(const QString& shortDateFormat, QChar dateSeparator)
 {

@@ -74,14 +74,10 @@ void TFrozenHeaderView::updateGeometries()
 bool TFrozenHeaderView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        table_->setFocus(Qt::MouseFocusReason);
-        [[fallthrough]];
+    case QEvent::MouseButtonPress: table_->setFocus(Qt::MouseFocusReason); [[fallthrough]];
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        event->accept();
-        return true;
+    case QEvent::MouseMove: event->accept(); return true;
     case QEvent::Wheel: {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         QWheelEvent forwarded(table_->viewport()->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
@@ -91,7 +87,6 @@ bool TFrozenHeaderView::viewportEvent(QEvent* event)
         event->setAccepted(forwarded.isAccepted());
         return true;
     }
-    default:
-        return QTableView::viewportEvent(event);
+    default: return QTableView::viewportEvent(event);
     }
 }

@@ -1,6 +1,5 @@
 #include "workbench/controls/SpinEdit.h"
 
-
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,7 +23,7 @@ bool isDeletion(const QString& longer, const QString& shorter)
     return longer.endsWith(QStringView(shorter).mid(prefix));
 }
 
-} // namespace
+}  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
@@ -190,8 +189,7 @@ QSize TSpinEdit::sizeHint() const
     const int width = metrics.horizontalAdvance(QString(maxTypedLength_ + 1, QLatin1Char('0'))) + 2;
     QStyleOptionSpinBox option;
     initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, lineEdit()->sizeHint().height()),
-                                     this);
+    return style()->sizeFromContents(QStyle::CT_SpinBox, &option, QSize(width, lineEdit()->sizeHint().height()), this);
 }
 
 QSize TSpinEdit::minimumSizeHint() const

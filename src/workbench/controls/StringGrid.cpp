@@ -17,7 +17,7 @@
 // The in-place editor: a plain line edit whose every user edit goes straight to the cell.
 class TStringGridDelegate : public QStyledItemDelegate {
 public:
-    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    explicit TStringGridDelegate(TStringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) { }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
@@ -79,14 +79,13 @@ namespace {
 
 // Scrolls back until covered() (how much of a cell lies under the frozen header cells) is 0
 // or the start is reached.
-template <typename Covered>
-void uncover(QScrollBar* bar, QAbstractItemView::ScrollMode mode, Covered covered)
+template <typename Covered> void uncover(QScrollBar* bar, QAbstractItemView::ScrollMode mode, Covered covered)
 {
     for (int hidden = covered(); hidden > 0 && bar->value() > bar->minimum(); hidden = covered())
         bar->setValue(bar->value() - (mode == QAbstractItemView::ScrollPerPixel ? hidden : 1));
 }
 
-} // namespace
+}  // namespace
 
 // Announces a new current cell before it becomes current, and keeps the current cell out of
 // the fixed header cells.
@@ -301,7 +300,8 @@ void TStringGrid::setCell(int col, int row, const QString& text)
     QTableWidgetItem* cellItem = item(row, col);
     if (!cellItem)
         return;
-    const bool editing = editor_ && editorIndex_.row() == row && editorIndex_.column() == col && editor_->text() != text;
+    const bool editing =
+        editor_ && editorIndex_.row() == row && editorIndex_.column() == col && editor_->text() != text;
     // The cursor stays where the user was: a refused key taken back leaves it before the place
     // of that key. (The new text reaches the editor through the model as well.)
     const qsizetype cursor = editing ? editor_->cursorPosition() + (text.size() - editor_->text().size()) : 0;

@@ -7,7 +7,7 @@ class TFrmHandleiding : public QDialog {
     Q_OBJECT
 public:
     explicit TFrmHandleiding(QWidget* parent = nullptr);
+
 protected:
     void showEvent(QShowEvent* event) override;
-
 };

@@ -42,12 +42,12 @@ QList<Section> sections()
          15},
         {QStringLiteral(MORVANE_INSTITUTE),
          QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE3
-                        " Updates of the program are published at " MORVANE_WEB_ADDRESS "."),
+                                              " Updates of the program are published at " MORVANE_WEB_ADDRESS "."),
          15},
     };
 }
 
-} // namespace
+}  // namespace
 
 TFrmInfotxt::TFrmInfotxt(QWidget* parent) : QDialog(parent)
 {

@@ -1,11 +1,11 @@
 #include "workbench/windows/StartWindow.h"
 
 #include "generated/BuildSettings.h"
-#include "ui/DialogSeam.h"
-#include "workbench/windows/ProductSupportWindow.h"
 #include "resources/Pictures.h"
-#include "workbench/windows/VersionText.h"
+#include "ui/DialogSeam.h"
 #include "ui/WindowStyle.h"
+#include "workbench/windows/ProductSupportWindow.h"
+#include "workbench/windows/VersionText.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,10 +23,10 @@ const QColor PanelColour(240, 202, 166);
 QString creditsText()
 {
     return QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE2 " " MORVANE_CREDITS_LINE3
-                          " Web site: " MORVANE_WEB_ADDRESS);
+                                                " Web site: " MORVANE_WEB_ADDRESS);
 }
 
-} // namespace
+}  // namespace
 
 TFrmOpstart::TFrmOpstart(QWidget* parent) : TFrmOpstart(QStringLiteral(MORVANE_VERSION_STRING), parent)
 {
@@ -55,7 +55,7 @@ TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
     title->setPalette(red);
 
     LblVersie = WindowStyle::textLabel(QStringLiteral("LblVersie"), QStringLiteral("Versie"),
-                                         WindowStyle::pixelFont(this, 16), false, panel);
+                                       WindowStyle::pixelFont(this, 16), false, panel);
     LblVersie->setAlignment(Qt::AlignHCenter);
     LblVersie->setPalette(red);
 

@@ -36,7 +36,7 @@ public slots:
     void SttInfoClick();
     void BitBtn1Click();
     // Escape does not close the start window: closing it ends the program.
-    void reject() override {}
+    void reject() override { }
 
 protected:
     void showEvent(QShowEvent* event) override;

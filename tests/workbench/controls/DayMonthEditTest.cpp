@@ -1,5 +1,5 @@
-#include "scenario/DayField.h"
 #include "workbench/controls/DayMonthEdit.h"
+#include "scenario/DayField.h"
 
 #include "support/ScriptedSeam.h"
 
@@ -51,7 +51,7 @@ protected:
     QLineEdit* next = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST(DayEdit, DisplayFormatFollowsTheShortDateFormat)
 {
@@ -61,10 +61,8 @@ TEST(DayEdit, DisplayFormatFollowsTheShortDateFormat)
         const char* format;
     };
     const Case cases[] = {
-        {"dd/MM/yyyy", '/', "0'/'00"},
-        {"dd/MM/yyyy", '-', "0"},  // the slash is then no separator
-        {"d.M.yyyy", '.', "0'.'00"},
-        {"MM/dd/yyyy", '/', "00'/'0"},
+        {"dd/MM/yyyy", '/', "0'/'00"},    {"dd/MM/yyyy", '-', "0"},  // the slash is then no separator
+        {"d.M.yyyy", '.', "0'.'00"},      {"MM/dd/yyyy", '/', "00'/'0"},
         {"yyyy-MM-dd", '-', "'-'00'-'0"},  // year first: the whole format is walked
     };
     for (const Case& c : cases)
@@ -78,16 +76,16 @@ TEST(DayEdit, TextAndValueWithoutTheFocus)
     EXPECT_EQ(edit.Value(), 1509);
     EXPECT_EQ(edit.text(), "1509");
     EXPECT_EQ(edit.displayText(), "15/09");
-    EXPECT_EQ(TDayField{edit.Value()}.DayOfYear(), 258);
+    EXPECT_EQ(TDayField {edit.Value()}.DayOfYear(), 258);
 
     edit.setValue(105);
     EXPECT_EQ(edit.displayText(), "1/05");
     EXPECT_EQ(edit.text(), "105");
     edit.setText("0101");
     EXPECT_EQ(edit.Value(), 101);
-    EXPECT_EQ(TDayField{edit.Value()}.DayOfYear(), 1);
+    EXPECT_EQ(TDayField {edit.Value()}.DayOfYear(), 1);
     edit.setValue(3112);
-    EXPECT_EQ(TDayField{edit.Value()}.DayOfYear(), 365);
+    EXPECT_EQ(TDayField {edit.Value()}.DayOfYear(), 365);
 
     edit.setDisplayFormat(DayMonthDisplayFormat("dd/MM/yyyy", QLatin1Char('-')));
     EXPECT_EQ(edit.displayText(), "3112");
@@ -99,7 +97,7 @@ TEST(DayEdit, TextAndValueWithoutTheFocus)
     EXPECT_EQ(edit.Value(), 0);
 
     edit.setValue(3002);
-    EXPECT_THROW(TDayField{edit.Value()}.AsDate(), Exception);
+    EXPECT_THROW(TDayField {edit.Value()}.AsDate(), Exception);
 }
 
 TEST_F(DayEditWindow, AcceptedTextBecomesTheValueOnLeaving)
@@ -110,7 +108,7 @@ TEST_F(DayEditWindow, AcceptedTextBecomesTheValueOnLeaving)
     EXPECT_EQ(exited.count(), 1);
     EXPECT_EQ(edit->Value(), 1509);
     EXPECT_EQ(edit->displayText(), "15/09");
-    EXPECT_EQ(TDayField{edit->Value()}.DayOfYear(), 258);
+    EXPECT_EQ(TDayField {edit->Value()}.DayOfYear(), 258);
 
     edit->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(edit->displayText(), "1509");  // plain digits while editing

@@ -59,7 +59,7 @@ protected:
     QLineEdit* other = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 TEST(SpinEdit, SetValueClampsRoundsAndFormats)
 {
@@ -74,9 +74,9 @@ TEST(SpinEdit, SetValueClampsRoundsAndFormats)
         {{TSpinEdit::Integer, 0, 0, 100}, 2.5, "2"},  // halves to even
         {{TSpinEdit::Integer, 0, 0, 100}, 3.5, "4"},
         {{TSpinEdit::Integer, 0, 1, 20}, 13.6, "14"},
-        {{TSpinEdit::Integer, 2, 0, 100}, 7, "7"},  // decimals do not apply to integers
+        {{TSpinEdit::Integer, 2, 0, 100}, 7, "7"},            // decimals do not apply to integers
         {{TSpinEdit::Integer, 0, 0, 0}, -12344.5, "-12344"},  // min == max: no limits
-        {{TSpinEdit::Float, 1, 0.1, 50}, 2.25, "2.3"},  // halves away from zero
+        {{TSpinEdit::Float, 1, 0.1, 50}, 2.25, "2.3"},        // halves away from zero
         {{TSpinEdit::Float, 1, 0.1, 50}, 0.04, "0.1"},
         {{TSpinEdit::Float, 1, 0.1, 50}, 75, "50.0"},
         {{TSpinEdit::Float, 2, 0, 2}, 0.125, "0.13"},
@@ -229,9 +229,9 @@ TEST_F(SpinEditWindow, TypingFollowsTheTypeAndTheTypedLength)
         {{TSpinEdit::Float, 1, 0, 50}, 5, "-1.25", "-1.25"},
         {{TSpinEdit::Integer, 0, 0, 10000}, 5, "1234567", "12345"},
         {{TSpinEdit::Float, 1, 0.1, 50}, 3, "12.34", "12."},
-        {{TSpinEdit::Float, 1, 0.1, 50}, 3, "2,5", "2.5"},   // a comma is the decimal point
-        {{TSpinEdit::Float, 2, 0, 2}, 5, "0,6,8", "0.68"},   // a second separator is refused
-        {{TSpinEdit::Float, 0, 1, 300}, 5, "50.5", "505"},   // a whole number takes no separator...
+        {{TSpinEdit::Float, 1, 0.1, 50}, 3, "2,5", "2.5"},     // a comma is the decimal point
+        {{TSpinEdit::Float, 2, 0, 2}, 5, "0,6,8", "0.68"},     // a second separator is refused
+        {{TSpinEdit::Float, 0, 1, 300}, 5, "50.5", "505"},     // a whole number takes no separator...
         {{TSpinEdit::Integer, 0, 0, 3000}, 5, "12,5", "125"},  // ...nor a comma
     };
     for (const Case& c : cases) {
@@ -328,7 +328,7 @@ TEST_F(SpinEditWindow, LeavingClampsANumberOutsideTheLimits)
         {{TSpinEdit::Integer, 0, 1, 20}, "-5", "1"},
         {{TSpinEdit::Float, 1, 0.1, 50}, "0.01", "0.1"},
         {{TSpinEdit::Float, 2, 0, 2}, "0.5", "0.5"},  // inside: not reformatted
-        {{TSpinEdit::Integer, 0, 1, 300}, "", "1"},  // what an empty field counts as
+        {{TSpinEdit::Integer, 0, 1, 300}, "", "1"},   // what an empty field counts as
         {{TSpinEdit::Integer, 0, 400, 1000}, "-", "400"},
         {{TSpinEdit::Integer, 0, 0, 0}, "9999", "9999"},
     };

@@ -47,7 +47,10 @@ protected:
     }
 
     QPoint cellCenter(int col, int row) const { return grid->visualRect(grid->model()->index(row, col)).center(); }
-    void click(int col, int row) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCenter(col, row)); }
+    void click(int col, int row)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCenter(col, row));
+    }
     void doubleClick(int col, int row)
     {
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cellCenter(col, row));
@@ -78,7 +81,7 @@ QStringList editedTexts(const QSignalSpy& spy)
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StringGrid, StartsWithoutSelectionWithFixedHeaderCellsAndFitsItsColumns)
 {
@@ -94,7 +97,8 @@ TEST(StringGrid, StartsWithoutSelectionWithFixedHeaderCellsAndFitsItsColumns)
     EXPECT_EQ(grid.sizeHint(), QSize(150 + 4 * 100 + 2 * grid.frameWidth(), 6 * 20 + 2 * grid.frameWidth()));
     EXPECT_EQ(grid.width(), grid.sizeHint().width());
 
-    for (const auto& [col, row, fixed] : {std::tuple{0, 0, true}, {3, 0, true}, {0, 4, true}, {1, 1, false}, {4, 5, false}}) {
+    for (const auto& [col, row, fixed] :
+         {std::tuple {0, 0, true}, {3, 0, true}, {0, 4, true}, {1, 1, false}, {4, 5, false}}) {
         const Qt::ItemFlags flags = grid.item(row, col)->flags();
         EXPECT_EQ(grid.isFixed(col, row), fixed) << col << "," << row;
         EXPECT_EQ(bool(flags & Qt::ItemIsSelectable), !fixed) << col << "," << row;

@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const Head0[] = {"Biomass",  "Biomass",   "Allowance", "Allowance", "Allowance", "Disturbed",
-                             "Relative", "Intake",    "VO manure", "VO urine",  "Milkprod"};
+const char* const Head0[] = {"Biomass",  "Biomass", "Allowance", "Allowance", "Allowance", "Disturbed",
+                             "Relative", "Intake",  "VO manure", "VO urine",  "Milkprod"};
 const char* const Head1[] = {"> 5 cm", "> 0 cm",  "> 5 cm",    "> 0 cm",    "per cow", "growth",
                              "intake", "per cow", "cumulated", "cumulated", "FPCM"};
 const char* const Head2[] = {"(kg dm/ha)", "(kg dm/ha)",  "(kg dm/ha)", "(kg dm/ha)", "(kg dm)", "(kg dm/ha)",
@@ -303,7 +303,7 @@ TEST(StringGridFit, FitColumnsToContentsWidensOnlyWhatNeedsIt)
     TStringGrid grid(5, 4, 1, 2);
     grid.setDefaultColWidth(60);
     grid.setColWidth(3, 300);
-    grid.setCell(1, 0, "Crude Protein");                 // a header wider than its column
+    grid.setCell(1, 0, "Crude Protein");  // a header wider than its column
     grid.setCell(1, 3, "12");
     grid.setCell(0, 2, "Day 10.5");
     grid.setCell(2, 3, "Herbage mass (above stubble)");  // a data cell wider than its column
@@ -353,4 +353,4 @@ TEST(StringGridFit, WidensOnlyAColumnThatWouldCutItsText)
     EXPECT_EQ(grid.columnWidth(2), static_cast<const QAbstractItemView&>(grid).sizeHintForColumn(2));
 }
 
-} // namespace
+}  // namespace

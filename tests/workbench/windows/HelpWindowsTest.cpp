@@ -27,12 +27,15 @@ TEST(ProductSupportWindow, TextsAndCaption)
         EXPECT_EQ(labelText(window, QStringLiteral("LblKop%1").arg(i + 1)), headings[i]);
     // Typos and double blanks stay as they are.
     EXPECT_TRUE(labelText(window, "LblTekst1").contains("at individuel pasture level"));
-    EXPECT_TRUE(labelText(window, "LblTekst2").contains(
-        "Morvane assume a \"normal\" dairy farm as input. If the input of your calcultation differs strongly from "
-        "\"normal\", it is the user's responsibiltiy to make the right  adaptions of the basic input."));
-    EXPECT_TRUE(labelText(window, "LblTekst3").endsWith("the results of Morvane . You also will preserve the developer "
-                                                        "of Morvane from claims of third party users, which results "
-                                                        "where coming from a copy."));
+    EXPECT_TRUE(
+        labelText(window, "LblTekst2")
+            .contains("Morvane assume a \"normal\" dairy farm as input. If the input of your calcultation differs "
+                      "strongly from "
+                      "\"normal\", it is the user's responsibiltiy to make the right  adaptions of the basic input."));
+    EXPECT_TRUE(labelText(window, "LblTekst3")
+                    .endsWith("the results of Morvane . You also will preserve the developer "
+                              "of Morvane from claims of third party users, which results "
+                              "where coming from a copy."));
     const QString developer = labelText(window, "LblTekst4");
     EXPECT_TRUE(developer.contains("Morvane project"));
     EXPECT_TRUE(developer.contains("funded by its participants"));
@@ -101,10 +104,11 @@ TEST(ManualWindow, HeadingsAndTextsLineByLine)
                            "1. The average yield of concentrate in kg DM!. ",
                            "2. The feeding valued of the used feedings (concentrate, silage of grass and maize, "
                            "by-products)"}));
-    EXPECT_TRUE(labelText(window, "LblTekst4")
-                    .split('\n')
-                    .value(3)
-                    .startsWith("   at higher supplemental feeding levels the standard hours of grazing will be reduced;"));
+    EXPECT_TRUE(
+        labelText(window, "LblTekst4")
+            .split('\n')
+            .value(3)
+            .startsWith("   at higher supplemental feeding levels the standard hours of grazing will be reduced;"));
     EXPECT_TRUE(labelText(window, "LblTekst6").contains("allowance of grass,  intake of grass, polution of grass"));
 }
 
@@ -118,4 +122,4 @@ TEST(ManualWindow, ScrollsVerticallyOnly)
     EXPECT_GE(box->widget()->minimumHeight(), 770);
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,7 @@ struct PictureCase {
     QSize size;
 };
 
-class PictureSizes : public ::testing::TestWithParam<PictureCase> {};
+class PictureSizes : public ::testing::TestWithParam<PictureCase> { };
 
 // Linking morvane_resources is enough to find them: no explicit initialisation.
 TEST_P(PictureSizes, InTheResourcesAtTheirPixelSize)
@@ -21,20 +21,15 @@ TEST_P(PictureSizes, InTheResourcesAtTheirPixelSize)
     EXPECT_EQ(image.size(), GetParam().size) << GetParam().path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureSizes,
-                         ::testing::Values(PictureCase{Pictures::ProductLogo, {260, 169}},
-                                           PictureCase{Pictures::ProjectLogo, {107, 30}},
-                                           PictureCase{Pictures::InstituteBanner, {1083, 162}},
-                                           PictureCase{Pictures::FarmLogo, {397, 64}},
-                                           PictureCase{Pictures::InformationLogo, {300, 46}},
-                                           PictureCase{Pictures::ApplicationIcon, {64, 64}},
-                                           PictureCase{Pictures::IconNew, {20, 20}},
-                                           PictureCase{Pictures::IconOpen, {20, 20}},
-                                           PictureCase{Pictures::IconSave, {20, 20}},
-                                           PictureCase{Pictures::IconPreview, {20, 20}},
-                                           PictureCase{Pictures::IconPrint, {20, 20}},
-                                           PictureCase{Pictures::IconSupport, {20, 20}},
-                                           PictureCase{Pictures::IconManual, {20, 20}}));
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureSizes,
+    ::testing::Values(PictureCase {Pictures::ProductLogo, {260, 169}}, PictureCase {Pictures::ProjectLogo, {107, 30}},
+                      PictureCase {Pictures::InstituteBanner, {1083, 162}}, PictureCase {Pictures::FarmLogo, {397, 64}},
+                      PictureCase {Pictures::InformationLogo, {300, 46}},
+                      PictureCase {Pictures::ApplicationIcon, {64, 64}}, PictureCase {Pictures::IconNew, {20, 20}},
+                      PictureCase {Pictures::IconOpen, {20, 20}}, PictureCase {Pictures::IconSave, {20, 20}},
+                      PictureCase {Pictures::IconPreview, {20, 20}}, PictureCase {Pictures::IconPrint, {20, 20}},
+                      PictureCase {Pictures::IconSupport, {20, 20}}, PictureCase {Pictures::IconManual, {20, 20}}));
 
 // The glyphs sit on a transparent ground so that they suit any button colour.
 TEST(Glyphs, TransparentCorners)
@@ -48,4 +43,4 @@ TEST(Glyphs, TransparentCorners)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
-#include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"
 #include "support/ScriptedSeam.h"
+#include "workbench/windows/ProductSupportWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -120,4 +120,4 @@ TEST(StartWindow, LinkWithoutProductSupportWindowDoesNothing)
     EXPECT_FALSE(window.isVisible());
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 // The windows keep their design sizes, and grow rather than clip or overlap their texts.
 
+#include "ui/WindowStyle.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"
-#include "ui/WindowStyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +26,7 @@ struct WindowCase {
     QSize design;
 };
 
-class WindowLayout : public ::testing::TestWithParam<WindowCase> {};
+class WindowLayout : public ::testing::TestWithParam<WindowCase> { };
 
 // Every label gets the room its text needs.
 void expectLabelsFit(const QWidget& root)
@@ -87,15 +87,15 @@ TEST_P(WindowLayout, DesignSizeWithoutClippingOrOverlap)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowLayout,
-    ::testing::Values(WindowCase{"Start", [] { return std::make_unique<TFrmOpstart>(); }, QSize(714, 547)},
-                      WindowCase{"ProductSupport",
-                                 [] {
-                                     static QWidget owner;  // the main window, not shown yet
-                                     owner.setGeometry(0, 0, 804, 666);
-                                     return std::make_unique<TFrmInfotxt>(&owner);
-                                 },
-                                 QSize(792, 533)},
-                      WindowCase{"Manual", [] { return std::make_unique<TFrmHandleiding>(); }, QSize(777, 569)}),
+    ::testing::Values(WindowCase {"Start", [] { return std::make_unique<TFrmOpstart>(); }, QSize(714, 547)},
+                      WindowCase {"ProductSupport",
+                                  [] {
+                                      static QWidget owner;  // the main window, not shown yet
+                                      owner.setGeometry(0, 0, 804, 666);
+                                      return std::make_unique<TFrmInfotxt>(&owner);
+                                  },
+                                  QSize(792, 533)},
+                      WindowCase {"Manual", [] { return std::make_unique<TFrmHandleiding>(); }, QSize(777, 569)}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // Where the texts need more room than the design size (other fonts), the window grows.
@@ -104,8 +104,8 @@ TEST(WindowStyle, FixedSizeGrowsToItsContents)
     QDialog window;
     auto* layout = new QVBoxLayout(&window);
     auto* wide = WindowStyle::textLabel("wide", QString(60, 'W'), WindowStyle::pixelFont(&window, 15), false, &window);
-    auto* tall = WindowStyle::textLabel("tall", QString("a few words ").repeated(80), WindowStyle::pixelFont(&window, 15),
-                                        true, &window);
+    auto* tall = WindowStyle::textLabel("tall", QString("a few words ").repeated(80),
+                                        WindowStyle::pixelFont(&window, 15), true, &window);
     layout->addWidget(wide);
     layout->addWidget(tall);
     WindowStyle::fixClientSize(&window, QSize(200, 100));
@@ -119,4 +119,4 @@ TEST(WindowStyle, FixedSizeGrowsToItsContents)
     expectNoOverlap(window);
 }
 
-} // namespace
+}  // namespace
