@@ -11,7 +11,7 @@ packages=(
     build-essential cmake pkg-config git
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     fonts-liberation fonts-dejavu-core
     poppler-utils python3 desktop-file-utils shared-mime-info appstream
 )
