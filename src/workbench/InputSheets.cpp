@@ -83,26 +83,31 @@ using enum TNumberId;
 using enum TListId;
 using enum TGridId;
 
-TSpinEdit* TFrmHoofdFormulier::addNumberRow(QFormLayout* form, TNumberId id, QLabel** label)
+namespace {
+
+// A row of the form: the field's label from the document's table, and its control.
+void addLabelledRow(QFormLayout* form, const char* labelText, QWidget* field, QLabel** label)
+{
+    auto* text = new QLabel(QString::fromLatin1(labelText));
+    form->addRow(text, field);
+    if (label)
+        *label = text;
+}
+
+}  // namespace
+
+void TFrmHoofdFormulier::addNumberRow(QFormLayout* form, TNumberId id, QLabel** label)
 {
     TSpinEdit* edit = spinEdit();
     bindNumberWidget(id, edit);
-    auto* text = new QLabel(QString::fromLatin1(RowOf(id).Label));
-    form->addRow(text, edit);
-    if (label)
-        *label = text;
-    return edit;
+    addLabelledRow(form, RowOf(id).Label, edit, label);
 }
 
-QComboBox* TFrmHoofdFormulier::addListRow(QFormLayout* form, TListId id, QLabel** label)
+void TFrmHoofdFormulier::addListRow(QFormLayout* form, TListId id, QLabel** label)
 {
     QComboBox* box = listField();
     bindListWidget(id, box);
-    auto* text = new QLabel(QString::fromLatin1(RowOf(id).Label));
-    form->addRow(text, box);
-    if (label)
-        *label = text;
-    return box;
+    addLabelledRow(form, RowOf(id).Label, box, label);
 }
 
 TStringGrid* TFrmHoofdFormulier::addGrid(TGridId id)

@@ -131,8 +131,8 @@ private:
     void bindNumberWidget(TNumberId id, TSpinEdit* widget);
     void bindListWidget(TListId id, QComboBox* widget);
     void bindGridWidget(TGridId id, TStringGrid* widget);
-    TSpinEdit* addNumberRow(QFormLayout* form, TNumberId id, QLabel** label = nullptr);
-    QComboBox* addListRow(QFormLayout* form, TListId id, QLabel** label = nullptr);
+    void addNumberRow(QFormLayout* form, TNumberId id, QLabel** label = nullptr);
+    void addListRow(QFormLayout* form, TListId id, QLabel** label = nullptr);
     TStringGrid* addGrid(TGridId id);
     void NameControls();
     void ConnectControls();
