@@ -4,9 +4,14 @@
 #include "ShownDocument.h"
 #include "WorkbenchFixture.h"
 
+#include "workbench/ExploreWindow.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -220,6 +225,50 @@ TEST_F(Binding, ARefusedFirstGrazingDayKeepsTheSheet)
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Ongeldige dag ingegeven"}));
     EXPECT_EQ(shownSheet(), TSheet::Grassland);
     EXPECT_EQ(QApplication::focusWidget(), day);
+}
+
+// Commands that use the inputs take the day being typed first; a refused day brings the user
+// back to it on its own sheet, even from the Explore window, and nothing locks them out.
+TEST_F(Binding, ARefusedDayBeingTypedStopsEveryCommandAndCanBeCorrected)
+{
+    show();
+    control<QToolButton>("BtnExplore")->click();
+    auto* explore = w->findChild<TFrmExplore*>(QStringLiteral("FrmExplore"));
+    ASSERT_NE(explore, nullptr);
+    QApplication::setActiveWindow(w);
+    pickSheet(TSheet::Grassland);
+    auto* day = control<TnxDayEdit>("Cbxdatum");
+    typeInto(day, "3102");
+
+    const struct {
+        const char* command;
+        std::function<void()> run;
+    } commands[] = {
+        {"Use as Alternative 1", [&] { emit explore->useAsAlternative1(1, QStringLiteral("3.0")); }},
+        {"Explore", [&] { w->MitExploreClick(); }},
+        {"Export", [&] { w->MitExportTablesClick(); }},
+        {"Print preview", [&] { w->MitAfdrukvoorbeeldClick(); }},
+        {"Print", [&] { w->MitAfdrukkenClick(); }},
+        {"Save", [&] { w->MitOpslaanClick(); }},
+    };
+    for (const auto& c : commands) {
+        testSeam().clear();
+        c.run();
+        EXPECT_EQ(testSeam().messageTexts(), QStringList({"Ongeldige dag ingegeven"})) << c.command;
+        EXPECT_TRUE(testSeam().fileRequests.isEmpty()) << c.command;
+        EXPECT_EQ(shownSheet(), TSheet::Grassland) << c.command;
+        EXPECT_EQ(w->focusWidget(), day) << c.command;
+        EXPECT_EQ(list("CbxAlt1")->currentText(), "Intake DM maize silage") << c.command;
+    }
+
+    // The day can be corrected, and the command then does its work.
+    testSeam().clear();
+    day->setFocus();
+    typeInto(day, "0105");
+    emit explore->useAsAlternative1(1, QStringLiteral("3.0"));
+    EXPECT_TRUE(testSeam().messageTexts().isEmpty());
+    EXPECT_EQ(shownSheet(), TSheet::Output);
+    EXPECT_EQ(list("CbxAlt1")->currentText(), "Paddock size");
 }
 
 TEST_F(Binding, StandardButtonsFillTheirSheet)
