@@ -136,6 +136,41 @@ TEST_F(ScenarioFiles, AFileThatFailedToLoadIsNotTheOneSaved)
     EXPECT_EQ(bytesOf(path("notes.txt")), "A few words about the paddock.");
 }
 
+// A file that fails to load changes nothing: the scenario open before, its name, its modified
+// state and its results stay, so a later Save or "Yes" writes that scenario to its own file.
+TEST_F(ScenarioFiles, AFailedOpenLeavesTheScenarioOpenBefore)
+{
+    ScenarioFile farm = TScenario::StartUp().ToFile();
+    farm.paddockSize = 1.4;
+    write(path("farm3.mvz"), scenarioBytes([&] {
+              TScenario s;
+              s.LoadScenarioBytes(WriteScenario(farm));
+              return s;
+          }()));
+    ASSERT_TRUE(w->OpenScenario(path("farm3.mvz")));
+    typeInto(spin("SpenKoe"), "51");
+    const TMvUitvoer results = doc().CurrentResults();
+    const QByteArray damaged = scenarioBytes(TScenario::StartUp()).left(2200);
+    write(path("notes.txt"), "A few words about the paddock.");
+    write(path("damaged.mvz"), damaged);
+    for (const char* failing : {"notes.txt", "damaged.mvz"}) {
+        testSeam().clear();
+        EXPECT_FALSE(w->OpenScenario(path(failing))) << failing;
+        EXPECT_EQ(testSeam().messages.size(), 1) << failing;
+        EXPECT_EQ(w->FileName(), path("farm3.mvz")) << failing;
+        EXPECT_EQ(ShownCaption(*w), "Morvane - farm3.mvz*") << failing;
+        EXPECT_EQ(spin("SpePerceelOpp")->text(), "1.4") << failing;
+        EXPECT_EQ(spin("SpenKoe")->text(), "51") << failing;
+        EXPECT_TRUE(doc().CurrentResults() == results) << failing;
+        EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList()) << failing;
+    }
+    w->MitOpslaanClick();
+    TScenario saved;
+    saved.LoadScenario(QFile::encodeName(path("farm3.mvz")).toStdString());
+    EXPECT_EQ(saved.Number(TNumberId::SpePerceelOpp).Text, "1.4");
+    EXPECT_EQ(saved.Number(TNumberId::SpenKoe).Text, "51");
+}
+
 // Opening a fifo would wait for a writer for ever: it is no file to open.
 TEST_F(ScenarioFiles, AFifoIsNoFileToOpen)
 {
