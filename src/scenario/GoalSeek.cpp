@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -23,82 +22,19 @@ double resolution(const TNumberField& field)
     return field.Type == TNumberField::Integer ? 1.0 : std::pow(10.0, -field.Decimals);
 }
 
-class TSeeker {
-public:
-    TSeeker(TLeverSweep& lever, int row, double target) : lever_(lever), row_(row), target_(target) { }
-
-    // Calculates values, together, and keeps each that is the best, lowest or highest so far.
-    std::vector<std::optional<double>> consider(const std::vector<double>& values)
-    {
-        std::vector<std::optional<double>> outcomes;
-        for (TLeverPoint& point : lever_.AtEach(values))
-            outcomes.push_back(consider(std::move(point)));
-        return outcomes;
-    }
-
-    std::optional<double> consider(TLeverPoint point)
-    {
-        const std::optional<double> outcome = point.Outcome(row_);
-        if (!outcome) {
-            if (!firstError_)
-                firstError_ = point.Error.value_or("no number for " + OutcomeTitle(row_));
-            return outcome;
-        }
-        if (!lowest_ || *outcome < lowest_->outcome)
-            lowest_ = TCandidate {point, *outcome};
-        if (!highest_ || *outcome > highest_->outcome)
-            highest_ = TCandidate {point, *outcome};
-        if (!best_ || better(point, *outcome))
-            best_ = TCandidate {point, *outcome};
-        return outcome;
-    }
-
-    struct TCandidate {
-        TLeverPoint point;
-        double outcome;
-    };
-    const std::optional<TCandidate>& best() const { return best_; }
-    const std::optional<TCandidate>& lowest() const { return lowest_; }
-    const std::optional<TCandidate>& highest() const { return highest_; }
-    const std::optional<std::string>& firstError() const { return firstError_; }
-
-private:
-    bool better(const TLeverPoint& point, double outcome) const
-    {
-        // Texts a digit either side of the target are equally close, whatever the binary
-        // fractions of their numbers say.
-        const double distance = std::fabs(outcome - target_);
-        const double bestDistance = std::fabs(best_->outcome - target_);
-        if (std::fabs(distance - bestDistance) > 1e-9 * std::max(1.0, std::fabs(target_)))
-            return distance < bestDistance;
-        const double change = std::fabs(point.Lever - lever_.Reference());
-        const double bestChange = std::fabs(best_->point.Lever - lever_.Reference());
-        if (change != bestChange)
-            return change < bestChange;
-        return point.Lever < best_->point.Lever;
-    }
-
-    TLeverSweep& lever_;
-    int row_;
-    double target_;
-    std::optional<TCandidate> best_, lowest_, highest_;
-    std::optional<std::string> firstError_;
-};
-
-// Values from low to high a step apart, high included; at most about 2000 of them.
-std::vector<double> grid(double low, double high, double step)
+// Texts a digit either side of the target are equally close, whatever the binary fractions
+// of their numbers say.
+bool sameDistance(double a, double b, double target)
 {
-    if (!(step > 0) || (high - low) / step > 2000)
-        step = (high - low) / 2000;
-    std::vector<double> values;
-    if (!(step > 0))
-        return {low};
-    const auto count = static_cast<long>(std::floor((high - low) / step + 1e-9));
-    for (long k = 0; k <= count; ++k)
-        values.push_back(low + static_cast<double>(k) * step);
-    if (values.back() < high)
-        values.push_back(high);
-    return values;
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(target));
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
 }
 
 }  // namespace
@@ -110,84 +46,128 @@ std::string ShortNumberText(double value)
     return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
+std::vector<double> FieldValues(const TNumberField& field, double from, double to)
+{
+    const double low = field.Clamped(std::min(from, to));
+    const double high = field.Clamped(std::max(from, to));
+    const double step = resolution(field);
+    std::vector<double> values;
+    std::string lastText;
+    const auto add = [&](double value) {
+        // A value is what its text reads as: the field shows no more than its decimals.
+        std::optional<std::string> text = field.TextOf(value);
+        if (!text || *text == lastText)
+            return;
+        TNumberField shown = field;
+        shown.Text = *text;
+        values.push_back(shown.Value());
+        lastText = std::move(*text);
+    };
+    add(low);
+    const auto first = static_cast<long long>(std::ceil(low / step - 1e-9));
+    const auto last = static_cast<long long>(std::floor(high / step + 1e-9));
+    for (long long k = first; k <= last; ++k)
+        add(static_cast<double>(k) * step);
+    add(high);
+    // Rounding may put the limits' texts out of order with their neighbours'.
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
 TGoalSeek SeekGoal(TLeverSweep& lever, int row, double target, double from, double to)
 {
     if (!IsOutcomeRow(row))
         throw Exception("Summary row " + std::to_string(row) + " holds no outcome");
     const TNumberField& field = lever.Field();
-    const double low = field.Clamped(std::min(from, to));
-    const double high = field.Clamped(std::max(from, to));
+    const std::string kind = AlternativeKindTexts[static_cast<std::size_t>(lever.Kind())];
     const std::string leverUnit = SummaryUnit(SummaryRowOfKind(lever.Kind()));
-    const std::string range = AlternativeKindTexts[static_cast<std::size_t>(lever.Kind())] + std::string(" from ")
-                              + field.TextOf(low).value_or("") + " to " + field.TextOf(high).value_or("") + " "
-                              + leverUnit;
+    const std::string rowText = OutcomeLabel(row);
+    const std::string rowUnit = SummaryUnit(row);
+    const std::vector<double> values = FieldValues(field, from, to);
+    const std::string range = kind + " from " + field.TextOf(values.front()).value_or("") + " to "
+                              + field.TextOf(values.back()).value_or("") + " " + leverUnit;
+
+    const std::vector<TLeverPoint> points = lever.AtEach(values);
+    std::vector<std::optional<double>> outcomes;
+    outcomes.reserve(points.size());
+    std::optional<std::size_t> lowest, highest, best;
+    std::optional<std::string> firstError;
+    const auto nearer = [&](std::size_t a, std::size_t b) {
+        // a is better than b: closer to the target, else nearer the reference, else lower.
+        const double da = std::fabs(*outcomes[a] - target), db = std::fabs(*outcomes[b] - target);
+        if (!sameDistance(da, db, target))
+            return da < db;
+        const double ca = std::fabs(points[a].Lever - lever.Reference());
+        const double cb = std::fabs(points[b].Lever - lever.Reference());
+        if (ca != cb)
+            return ca < cb;
+        return points[a].Lever < points[b].Lever;
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        outcomes.push_back(points[i].Outcome(row));
+        if (!outcomes[i]) {
+            if (!firstError)
+                firstError = points[i].Error.value_or("no number for " + OutcomeTitle(row));
+            continue;
+        }
+        if (!lowest || *outcomes[i] < *outcomes[*lowest])
+            lowest = i;
+        if (!highest || *outcomes[i] > *outcomes[*highest])
+            highest = i;
+        if (!best || nearer(i, *best))
+            best = i;
+    }
 
     TGoalSeek result;
-    TSeeker seeker(lever, row, target);
-    const std::vector<double> steps = grid(low, high, field.Step);
-    const std::vector<std::optional<double>> outcomes = seeker.consider(steps);
-    if (!seeker.best()) {
-        result.Message = "No value of " + range + " could be calculated: " + seeker.firstError().value_or("");
+    if (!best) {
+        result.Message = "No value of " + range + " could be calculated: " + firstError.value_or("");
         return result;
     }
-    // Every value the field can show between two neighbouring steps, once; or around a step.
-    const double fine = resolution(field);
-    std::vector<bool> refined(steps.size(), false);
-    std::vector<double> between;  // gathered, then calculated together
-    const auto refineBetween = [&](std::size_t k) {
-        if (k + 1 >= steps.size() || refined[k])
-            return;
-        refined[k] = true;
-        const long count = std::min(std::lround((steps[k + 1] - steps[k]) / fine), 5000L);
-        for (long j = 1; j < count; ++j)
-            between.push_back(steps[k] + static_cast<double>(j) * fine);
-    };
-    const auto refineAround = [&](std::size_t k) {
-        if (k > 0)
-            refineBetween(k - 1);
-        refineBetween(k);
-    };
-    const auto calculateBetween = [&] {
-        seeker.consider(between);
-        between.clear();
-    };
-    // The step nearest to a value.
-    const auto indexOf = [&](const TLeverPoint& point) {
-        std::size_t nearest = 0;
-        for (std::size_t k = 1; k < steps.size(); ++k)
-            if (std::fabs(steps[k] - point.Lever) < std::fabs(steps[nearest] - point.Lever))
-                nearest = k;
-        return nearest;
-    };
-    // The outcome may run beyond its steps between them: around the lowest and highest step.
-    refineAround(indexOf(seeker.lowest()->point));
-    refineAround(indexOf(seeker.highest()->point));
-    calculateBetween();
-
-    result.LowestText = seeker.lowest()->point.Column[static_cast<std::size_t>(row)];
-    result.HighestText = seeker.highest()->point.Column[static_cast<std::size_t>(row)];
-    const double below = halfLastDecimal(result.LowestText), above = halfLastDecimal(result.HighestText);
-    if (target < seeker.lowest()->outcome - below || target > seeker.highest()->outcome + above) {
-        result.Message = "The target " + ShortNumberText(target) + " is out of reach: with " + range + ", "
-                         + OutcomeLabel(row) + " runs from " + result.LowestText + " to " + result.HighestText + " "
-                         + SummaryUnit(row) + ".";
+    const auto text = [&](std::size_t i) { return points[i].Column[static_cast<std::size_t>(row)]; };
+    result.LowestText = text(*lowest);
+    result.HighestText = text(*highest);
+    if (target < *outcomes[*lowest] - halfLastDecimal(result.LowestText)
+        || target > *outcomes[*highest] + halfLastDecimal(result.HighestText)) {
+        result.Message = "The target " + ShortNumberText(target) + " is out of reach: with " + range + ", " + rowText
+                         + " runs from " + result.LowestText + " to " + result.HighestText + " " + rowUnit + ".";
         return result;
     }
-    // Between two steps whose outcomes lie either side of the target, and around the best step.
-    for (std::size_t k = 0; k + 1 < steps.size(); ++k) {
-        if (!outcomes[k] || !outcomes[k + 1])
-            continue;
-        const auto [first, second] = std::minmax(*outcomes[k], *outcomes[k + 1]);
-        if (first - below <= target && target <= second + above)
-            refineBetween(k);
-    }
-    refineAround(indexOf(seeker.best()->point));
-    calculateBetween();
     result.Reached = true;
-    result.Found = seeker.best()->point;
-    result.Message = AlternativeKindTexts[static_cast<std::size_t>(lever.Kind())] + std::string(" ")
-                     + result.Found->LeverText + " " + leverUnit + " gives " + OutcomeLabel(row) + " "
-                     + result.Found->Column[static_cast<std::size_t>(row)] + " " + SummaryUnit(row) + ".";
+    result.Found = points[*best];
+
+    // The runs of neighbouring values as close as the one found.
+    const double bestDistance = std::fabs(*outcomes[*best] - target);
+    bool sameOutcome = true;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool close = outcomes[i] && sameDistance(std::fabs(*outcomes[i] - target), bestDistance, target);
+        if (!close)
+            continue;
+        sameOutcome = sameOutcome && text(i) == text(*best);
+        if (i > 0 && !result.EquallyClose.empty() && outcomes[i - 1]
+            && sameDistance(std::fabs(*outcomes[i - 1] - target), bestDistance, target))
+            result.EquallyClose.back().second = points[i].LeverText;
+        else
+            result.EquallyClose.emplace_back(points[i].LeverText, points[i].LeverText);
+    }
+
+    const std::string found = result.Found->LeverText + " " + leverUnit;
+    const std::string outcome = rowText + " " + text(*best) + " " + rowUnit;
+    if (result.EquallyClose.size() == 1 && result.EquallyClose[0].first == result.EquallyClose[0].second) {
+        result.Message = kind + " " + found + " gives " + outcome + ".";
+        return result;
+    }
+    std::vector<std::string> runs;
+    constexpr std::size_t MaxRunsSaid = 3;
+    for (std::size_t r = 0; r < result.EquallyClose.size() && r < MaxRunsSaid; ++r) {
+        const auto& [first, last] = result.EquallyClose[r];
+        runs.push_back(first == last ? first : first + " to " + last);
+    }
+    if (result.EquallyClose.size() > MaxRunsSaid)
+        runs.push_back(std::to_string(result.EquallyClose.size() - MaxRunsSaid) + " more runs");
+    result.Message = kind + " " + joined(runs) + " " + leverUnit
+                     + (sameOutcome ? " give " + outcome : " come equally close to " + ShortNumberText(target)) + "; "
+                     + found + " is nearest the reference.";
     return result;
 }
 

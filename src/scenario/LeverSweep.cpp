@@ -3,6 +3,7 @@
 #include "model/Arith.h"
 #include "model/FarmModel.h"
 #include "model/Helpers.h"
+#include "model/Situation.h"
 #include "scenario/Scenario.h"
 
 #include <algorithm>
@@ -111,22 +112,28 @@ TLeverSweep::TLeverSweep(const TScenario& scenario, int kind) : kind_(kind)
     reference_ = reference.Value();
 }
 
-TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model) const
+TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model, TMvUitvoer& results) const
 {
     TLeverPoint point;
     point.LeverText = text;
     TNumberField first = field_;
     first.Text = text;
     point.Lever = first.Value();
+    // The reference situation comes first in a calculation: its error ends it before
+    // Alternative 1 is written.
+    if (referenceError_) {
+        point.Error = referenceError_;
+        return point;
+    }
+    // Only Alternative 1's situation: the reference does not depend on it, and Alternative 1+2
+    // comes after it. Its curves are calculated anew, so an error comes where it would there.
     TMvInvoer input = base_;
-    TMvUitvoer results;
+    ClearResults(results);
     try {
         input.Alternatives[1].Value = alternativeValue(first);
-        // Alternative 1+2 is no part of a point: Alternative 2 on a paddock of 0 ha leaves
-        // that situation empty at no cost. Alternative 1 does not depend on it, and on the
-        // Output sheet Alternative 1+2 would repeat Alternative 1 and its error.
-        input.Alternatives[2] = TAlternative {akPaddockSize, 0.0f};
-        model.Simulate(input, results);
+        TCurveCache curves;
+        model.LoadSituation(input, siAlternative1);
+        TSituation(model, curves, siAlternative1).Run(results);
     } catch (const std::exception& error) {
         point.Error = error.what();
     }
@@ -152,8 +159,9 @@ void TLeverSweep::calculateAll(const std::vector<std::string>& texts)
         std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, missing.size() / 16 + 1});
     const auto work = [&](std::size_t first) {
         TBedrijf model;
+        TMvUitvoer results;
         for (std::size_t i = first; i < missing.size(); i += workers)
-            points[i] = calculate(missing[i], model);
+            points[i] = calculate(missing[i], model, results);
     };
     {
         std::vector<std::jthread> helpers;

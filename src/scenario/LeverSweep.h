@@ -71,7 +71,7 @@ public:
     static std::vector<double> Values(double from, double to, int points);
 
 private:
-    TLeverPoint calculate(const std::string& text, TBedrijf& model) const;
+    TLeverPoint calculate(const std::string& text, TBedrijf& model, TMvUitvoer& results) const;
     // The texts' points calculated, those not calculated before.
     void calculateAll(const std::vector<std::string>& texts);
 
