@@ -100,6 +100,23 @@ std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points)
     return csv;
 }
 
+std::string MapCsv(int kind1, int kind2, const std::vector<TMapCell>& cells)
+{
+    std::vector<std::string> header = {"Lever 1: " + LeverTitle(kind1), "Lever 2: " + LeverTitle(kind2)};
+    for (int row : OutcomeRows())
+        header.push_back(OutcomeTitle(row));
+    header.push_back("Error");
+    std::string csv = CsvLine(header);
+    for (const TMapCell& cell : cells) {
+        std::vector<std::string> line = {cell.LeverText1, cell.LeverText2};
+        for (int row : OutcomeRows())
+            line.push_back(cell.Error ? std::string() : cell.Column[static_cast<std::size_t>(row)]);
+        line.push_back(cell.Error.value_or(std::string()));
+        csv += CsvLine(line);
+    }
+    return csv;
+}
+
 std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results,
                                                                 const std::string& summaryPath)
 {

@@ -5,6 +5,7 @@
 // it there; numbers keep their point.
 
 #include "model/Records.h"
+#include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 
 #include <string>
@@ -23,6 +24,10 @@ std::string DetailCsv(const TMvUitvoer& results, int situation);
 // A sweep: the lever ("Lever: " and its title), every outcome row and the error of a point
 // that raised one.
 std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points);
+
+// A map: both levers ("Lever 1: " and "Lever 2: " and their titles), every outcome row of the
+// Alternative 1+2 column and the error of a cell that raised one; one line per cell.
+std::string MapCsv(int kind1, int kind2, const std::vector<TMapCell>& cells);
 
 // File > Export tables: the summary under the name given, the detail tables beside it with
 // "-reference", "-alternative-1" and "-alternative-1+2" after its name. In writing order.
