@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +27,9 @@ int report(int argc, char** argv)
     }
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Morvane"));
-    return RunReport(QGuiApplication::arguments().mid(2));
+    // The arguments as given, not QGuiApplication's texts: those cannot name a file whose name
+    // is not text. Qt has taken its own options out of argv.
+    return RunReport(std::vector<std::string>(argv + 2, argv + argc));
 }
 
 }  // namespace

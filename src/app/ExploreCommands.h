@@ -6,7 +6,9 @@
 //   --seek KIND ROW TARGET [FILE.mvz]       the value found and its outcome as CSV; status 1
 //                                           with the message when the target is out of reach
 // KIND is the item index 0..6 of the alternative lists or the item's text; ROW a summary row
-// by its number or its label. A wrong argument is status 3 with the usage text.
+// by its number or its label, with or without its unit. A limit of the range beyond the
+// kind's counts as that limit. A wrong argument is status 3 with the usage text; an empty
+// FILE.mvz names no file (status 2).
 
 #include <cstdio>
 #include <optional>
@@ -16,6 +18,11 @@
 int RunSweep(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* messages);
 int RunSeek(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* messages);
 
-// The arguments' meaning; nothing for a text that names none.
+// What KIND, ROW and the sweep's range may be, as the usage texts list them.
+std::string KindsText();
+std::string RowsText();
+std::string RangeText();
+
+// The arguments' meaning; nothing for a text that names none. Blanks around them are ignored.
 std::optional<int> KindArgument(const std::string& text);
 std::optional<int> OutcomeRowArgument(const std::string& text);

@@ -73,15 +73,40 @@ TEST_F(ExploreCommands, SweepPrintsTheSweepTable)
     EXPECT_NE(failing.out.find("\n6.0,,"), std::string::npos);
 }
 
+// A limit beyond what a double holds is still a number: beyond any limit of the kind, or 0.
+TEST_F(ExploreCommands, ALimitBeyondTheKindsIsTheKindsLimit)
+{
+    TLeverSweep paddock(start, 1);
+    const struct {
+        Arguments arguments;
+        double from, to;
+    } cases[] = {
+        {{"1", "1", "1e999", "4"}, 1, paddock.Maximum()},
+        {{"1", "-1E+999", " 3 ", " 4 "}, paddock.Minimum(), 3},
+        {{"1", "1e-999", "3", "4"}, 0, 3},
+        {{"1", "25", "-0.000001e-999", "4"}, 25, 0},
+    };
+    for (const auto& c : cases) {
+        const TRun sweep = run(RunSweep, c.arguments);
+        EXPECT_EQ(sweep.status, ExitOk) << c.arguments[1] << " " << c.arguments[2] << sweep.err;
+        EXPECT_EQ(sweep.out, SweepCsv(1, paddock.Sweep(c.from, c.to, 4))) << c.arguments[1] << " " << c.arguments[2];
+    }
+    const std::string maximum = run(RunSweep, {"1", "1e999", "1e999", "1"}).out;
+    EXPECT_NE(maximum.find("\n20.0,"), std::string::npos) << maximum;
+}
+
 TEST_F(ExploreCommands, SeekPrintsTheValueFoundOrSaysWhyThereIsNone)
 {
     TLeverSweep paddock(start, 1);
     const TGoalSeek seek = SeekGoal(paddock, 6, 100);
     ASSERT_TRUE(seek.Reached);
+    // A row or kind as the usage and the output title it, blanks around the arguments ignored.
     for (const Arguments& arguments :
-         {Arguments {"1", "6", "100"}, Arguments {"Paddock size", "Allowance per cow (above stubble)", "100"}}) {
+         {Arguments {"1", "6", "100"}, Arguments {"Paddock size", "Allowance per cow (above stubble)", "100"},
+          Arguments {" paddock size (ha)", "Allowance per cow (above stubble) (KG DM/COW) ", "\t100 "},
+          Arguments {" 1\t", " 6 ", "100"}}) {
         const TRun found = run(RunSeek, arguments);
-        EXPECT_EQ(found.status, ExitOk);
+        EXPECT_EQ(found.status, ExitOk) << arguments[0] << "|" << arguments[1];
         EXPECT_EQ(found.err, "");
         EXPECT_EQ(found.out, "Paddock size (ha),Allowance per cow (above stubble) (kg dm/cow)\n" + seek.Found->LeverText
                                  + "," + seek.Found->Column[6] + "\n");
@@ -129,6 +154,11 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
         {RunSweep, {"7", "1", "3", "5"}, "usage: morvane --sweep"},
         {RunSweep, {"Paddock", "1", "3", "5"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1,5", "3", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1e999x", "3", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1", "inf", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1", "0x1p9999", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1e", "3", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", " ", "3", "5"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1", "3", "0"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1", "3", "1001"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1", "3", "5.5"}, "usage: morvane --sweep"},
@@ -137,6 +167,8 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
         {RunSeek, {"1", "8", "5"}, "usage: morvane --seek"},  // a heading
         {RunSeek, {"1", "30", "5"}, "usage: morvane --seek"},
         {RunSeek, {"1", "Residual", "5"}, "usage: morvane --seek"},
+        {RunSeek, {"1", "Average milkyield (kg dm/cow/day)", "5"}, "usage: morvane --seek"},
+        {RunSeek, {"1", "Average milkyield kg FPCM/cow/day", "5"}, "usage: morvane --seek"},
         {RunSeek, {"1", "4", "much"}, "usage: morvane --seek"},
         {RunCalc, {"--csv", "a.mvz", "b.mvz"}, "usage: morvane --calc --csv [FILE.mvz]\n"},
     };
@@ -153,16 +185,19 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
     EXPECT_NE(seekUsage.find("  26  Average milkyield (kg FPCM/cow/day)\n"), std::string::npos) << seekUsage;
 }
 
+// An empty name names no file, as for --calc: it is not the start-up scenario.
 TEST_F(ExploreCommands, AFileThatCannotBeReadIsStatusTwo)
 {
-    const std::string missing = (folder / "missing.mvz").string();
-    for (const auto& [command, arguments] : {std::pair<Command, Arguments> {RunSweep, {"1", "1", "3", "5", missing}},
-                                             {RunSeek, {"1", "4", "500", missing}},
-                                             {RunCalc, {"--csv", missing}}}) {
-        const TRun unreadable = run(command, arguments);
-        EXPECT_EQ(unreadable.status, ExitUnreadable);
-        EXPECT_EQ(unreadable.err, "Cannot open file " + missing + "\n");
-        EXPECT_EQ(unreadable.out, "");
+    for (const std::string& file : {(folder / "missing.mvz").string(), std::string()}) {
+        for (const auto& [command, arguments] : {std::pair<Command, Arguments> {RunSweep, {"1", "1", "3", "5", file}},
+                                                 {RunSeek, {"1", "4", "500", file}},
+                                                 {RunCalc, {"--csv", file}},
+                                                 {RunCalc, {file}}}) {
+            const TRun unreadable = run(command, arguments);
+            EXPECT_EQ(unreadable.status, ExitUnreadable) << ::testing::PrintToString(arguments);
+            EXPECT_EQ(unreadable.err, "Cannot open file " + file + "\n");
+            EXPECT_EQ(unreadable.out, "");
+        }
     }
 }
 
