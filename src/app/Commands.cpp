@@ -13,6 +13,8 @@ std::string CommandsUsage()
            "       morvane --sweep KIND FROM TO POINTS [FILE.mvz]\n"
            "                                                  Alternative 1 of one kind over a range, as CSV\n"
            "       morvane --seek KIND ROW TARGET [FILE.mvz]  the value of a kind that gives an outcome\n"
+           "       morvane --map KIND1 FROM1 TO1 POINTS1 KIND2 FROM2 TO2 POINTS2 [FILE.mvz]\n"
+           "                                                  Alternative 1+2 of two kinds over two ranges, as CSV\n"
            "       morvane --report [FILE.mvz] OUT.pdf        the three-page report as a PDF\n"
            "       morvane --help | --version\n";
 }
@@ -37,6 +39,8 @@ std::optional<int> RunCommand(const std::vector<std::string>& arguments, std::FI
         return RunSweep(rest, out, messages);
     if (command == "--seek")
         return RunSeek(rest, out, messages);
+    if (command == "--map")
+        return RunMap(rest, out, messages);
     if (command == "--help" || command == "-h") {
         PrintTo(out, CommandsHelp());
         return FinishedCommand(ExitOk, out, messages);

@@ -5,6 +5,7 @@
 #include "model/Helpers.h"
 #include "scenario/CsvTables.h"
 #include "scenario/GoalSeek.h"
+#include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 const char* const SweepUsage = "usage: morvane --sweep KIND FROM TO POINTS [FILE.mvz]\n";
 const char* const SeekUsage = "usage: morvane --seek KIND ROW TARGET [FILE.mvz]\n";
+const char* const MapUsage = "usage: morvane --map KIND1 FROM1 TO1 POINTS1 KIND2 FROM2 TO2 POINTS2 [FILE.mvz]\n";
 
 // Blanks around an argument are no part of it (a label copied from the usage, say).
 std::string trimmed(const std::string& text)
@@ -169,7 +171,57 @@ int RunSeek(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         }
         PrintTo(out, CsvLine({LeverTitle(*kind), OutcomeTitle(*row)})
                          + CsvLine({seek.Found->LeverText, seek.Found->Column[static_cast<std::size_t>(*row)]}));
+        // More values come as close: the message names their runs.
+        if (seek.EquallyClose.size() > 1 || seek.EquallyClose.front().first != seek.EquallyClose.front().second)
+            PrintTo(messages, seek.Message + "\n");
         return FinishedCommand(ExitOk, out, messages);
+    } catch (const std::exception& error) {
+        PrintTo(messages, std::string(error.what()) + "\n");
+        return FinishedCommand(ExitSimulationError, out, messages);
+    }
+}
+
+int RunMap(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* messages)
+{
+    const auto mapUsage = [messages] {
+        PrintTo(messages, MapUsage + KindsText() + "FROM, TO: values of the kind (point decimals); POINTS: 1 to "
+                              + std::to_string(MaxMapPoints) + " for each lever\n");
+        return ExitUsage;
+    };
+    if (arguments.size() < 8 || arguments.size() > 9)
+        return mapUsage();
+    struct TLever {
+        std::optional<int> kind;
+        std::optional<double> from, to;
+        std::optional<int> points;
+    };
+    TLever levers[2];
+    for (int l = 0; l < 2; ++l) {
+        TLever& lever = levers[l];
+        lever.kind = KindArgument(arguments[static_cast<std::size_t>(4 * l)]);
+        lever.from = rangeLimit(arguments[static_cast<std::size_t>(4 * l + 1)]);
+        lever.to = rangeLimit(arguments[static_cast<std::size_t>(4 * l + 2)]);
+        lever.points = wholeNumber(arguments[static_cast<std::size_t>(4 * l + 3)]);
+        if (!lever.kind || !lever.from || !lever.to || !lever.points || *lever.points < 1
+            || *lever.points > MaxMapPoints)
+            return mapUsage();
+    }
+
+    TCommandScenario loaded = LoadCommandScenario(FileArgument(arguments, 8), messages);
+    if (loaded.Status != ExitOk)
+        return FinishedCommand(loaded.Status, out, messages);
+    try {
+        TLeverMap map(loaded.Scenario, *levers[0].kind, *levers[1].kind);
+        const auto limited = [](const TNumberField& field, double value) {
+            return std::isinf(value) ? (value > 0 ? field.Max : field.Min) : value;
+        };
+        const std::vector<TMapCell> cells =
+            map.Map(limited(map.Field1(), *levers[0].from), limited(map.Field1(), *levers[0].to), *levers[0].points,
+                    limited(map.Field2(), *levers[1].from), limited(map.Field2(), *levers[1].to), *levers[1].points);
+        PrintTo(out, MapCsv(*levers[0].kind, *levers[1].kind, cells));
+        const bool failed =
+            std::any_of(cells.begin(), cells.end(), [](const TMapCell& c) { return c.Error.has_value(); });
+        return FinishedCommand(failed ? ExitSimulationError : ExitOk, out, messages);
     } catch (const std::exception& error) {
         PrintTo(messages, std::string(error.what()) + "\n");
         return FinishedCommand(ExitSimulationError, out, messages);

@@ -6,6 +6,7 @@
 #include "files/ScenarioCodec.h"
 #include "scenario/CsvTables.h"
 #include "scenario/GoalSeek.h"
+#include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
 #include "support/CommandRun.h"
@@ -107,7 +108,7 @@ TEST_F(ExploreCommands, SeekPrintsTheValueFoundOrSaysWhyThereIsNone)
           Arguments {" 1\t", " 6 ", "100"}}) {
         const TRun found = run(RunSeek, arguments);
         EXPECT_EQ(found.status, ExitOk) << arguments[0] << "|" << arguments[1];
-        EXPECT_EQ(found.err, "");
+        EXPECT_EQ(found.err, seek.Message + "\n");  // 3.8 and 3.9 ha come equally close
         EXPECT_EQ(found.out, "Paddock size (ha),Allowance per cow (above stubble) (kg dm/cow)\n" + seek.Found->LeverText
                                  + "," + seek.Found->Column[6] + "\n");
     }
@@ -115,9 +116,44 @@ TEST_F(ExploreCommands, SeekPrintsTheValueFoundOrSaysWhyThereIsNone)
     const TRun outOfReach = run(RunSeek, {"1", "4", "5000"});
     EXPECT_EQ(outOfReach.status, ExitSimulationError);
     EXPECT_EQ(outOfReach.out, "");
-    EXPECT_EQ(outOfReach.err,
-              "The target 5000 is out of reach: with Paddock size from 0.1 to 20.0 (ha), Residual herbage "
-              "mass runs from 188 to 1317 (kg dm/ha).\n");
+    EXPECT_EQ(outOfReach.err, SeekGoal(paddock, 4, 5000).Message + "\n");
+
+    // Values as close as the one found are named on standard error.
+    TLeverSweep residual(start, 2);
+    const TGoalSeek run0 = SeekGoal(residual, srGrazingDays, 0);
+    const TRun runs = run(RunSeek, {"2", "2", "0"});
+    EXPECT_EQ(runs.status, ExitOk);
+    EXPECT_EQ(runs.out,
+              "Residual herbage mass (kg dm/ha),Number of grazing days (days)\n" + run0.Found->LeverText + ",0.0\n");
+    EXPECT_EQ(runs.err, run0.Message + "\n");
+}
+
+TEST_F(ExploreCommands, MapPrintsACellPerPairOfValues)
+{
+    TLeverMap map(start, 1, 4);
+    const std::string expected = MapCsv(1, 4, map.Map(1, 3, 3, 0, 4, 2));
+    const TRun printed = run(RunMap, {"Paddock size", "1", "3", "3", "4", "0", "4", "2"});
+    EXPECT_EQ(printed.status, ExitOk) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(printed.out, expected);
+    EXPECT_EQ(run(RunMap, {"1", "1e999", "1e999", "1", "4", "0", "0", "1"}).out.substr(expected.find('\n') + 1, 9),
+              "20.0,0.0,");
+
+    TScenario negativeMaize = start;
+    negativeMaize.GrdSetEditText(TGridId::GrdVoeders, 3, 3, "-300");
+    const TRun failing =
+        run(RunMap, {"1", "2", "2", "1", "4", "0", "6", "2", scenarioFile("maize.mvz", negativeMaize)});
+    EXPECT_EQ(failing.status, ExitSimulationError);
+    EXPECT_EQ(failing.out, MapCsv(1, 4, TLeverMap(negativeMaize, 1, 4).Map(2, 2, 1, 0, 6, 2)));
+
+    for (const Arguments& wrong :
+         {Arguments {"1", "1", "3", "3", "4", "0", "4"}, Arguments {"1", "1", "3", "201", "4", "0", "4", "2"},
+          Arguments {"1", "1", "3", "3", "7", "0", "4", "2"}}) {
+        const TRun refused = run(RunMap, wrong);
+        EXPECT_EQ(refused.status, ExitUsage);
+        EXPECT_EQ(refused.err.rfind("usage: morvane --map", 0), 0u) << refused.err;
+    }
+    EXPECT_EQ(run(RunMap, {"1", "1", "3", "3", "4", "0", "4", "2", ""}).status, ExitUnreadable);
 }
 
 TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
