@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -274,7 +275,8 @@ TEST_F(CommandLine, TheReportReplacesNothingButAPdf)
     EXPECT_EQ(notes.readAll(), "my notes");
 }
 
-// On a full disk the report fails with its message and leaves the old PDF and no other file.
+// On a full disk the report fails with its message and the reason, and leaves the old PDF and no
+// other file.
 TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
 {
     const QString pdf = path("report.pdf");
@@ -291,7 +293,8 @@ TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     EXPECT_EQ(run.status, 4);
-    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8())) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8() + ": " + std::strerror(EFBIG)))
+        << run.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));
