@@ -71,9 +71,12 @@ std::optional<std::string> writeReport(TScenario& scenario, const std::string& p
         DrawReportPage(canvas, page, ReportDataOf(scenario.ReportValues()));
     });
     if (!preview.PrintToFile(printed)) {
-        // The page handler's failure speaks for itself; the printed file's is the PDF's.
-        const QString message = preview.FailureMessage();
-        return message.contains(folder.path()) ? cannotCreate : message.toStdString();
+        // The page handler's failure speaks for itself; the printed file's is the PDF's, with
+        // the reason the system gave.
+        const std::string message = preview.FailureMessage().toStdString();
+        const std::string printedName = QFile::encodeName(printed).toStdString();
+        const std::size_t at = message.find(printedName);
+        return at == std::string::npos ? message : cannotCreate + message.substr(at + printedName.size());
     }
     QFile file(printed);
     if (!file.open(QIODevice::ReadOnly))

@@ -31,8 +31,8 @@ bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& c
     try {
         TBusyCursor busy;
         WriteFileSafely(QFile::encodeName(fileName).toStdString(), csv);
-    } catch (const std::exception&) {
-        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), parent);
+    } catch (const std::exception& error) {
+        Dialogs::showError(QFile::decodeName(error.what()), parent);
         return false;
     }
     return true;

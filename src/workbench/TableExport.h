@@ -14,7 +14,7 @@ class QWidget;
 // Asks for a CSV file's name, proposing `proposed` (a path); empty when cancelled. The folder
 // chosen is remembered as the one used last.
 QString AskCsvFileName(QWidget* parent, const QString& title, const QString& proposed);
-// Writes one file; false after showing "Cannot create file <name>".
+// Writes one file; false after showing "Cannot create file <name>: <reason>".
 bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& csv);
 // File > Export tables: the summary under the name asked for and the three detail tables
 // beside it. Stops at the first file that cannot be written. True when all were written.

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -381,7 +382,8 @@ TEST_F(CommandLine, TheReportKeepsTheBytesOfItsFileNames)
     std::filesystem::remove_all(folder);
 }
 
-// On a full disk the report fails with its message and leaves the old PDF and no other file.
+// On a full disk the report fails with its message and the reason, and leaves the old PDF and no
+// other file.
 TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
 {
     const QString pdf = path("report.pdf");
@@ -398,7 +400,8 @@ TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     EXPECT_EQ(run.status, 4);
-    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8())) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8() + ": " + std::strerror(EFBIG)))
+        << run.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));

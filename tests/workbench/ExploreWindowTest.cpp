@@ -12,6 +12,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -20,6 +22,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QValueAxis>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -269,11 +273,13 @@ TEST_F(ExploreWindow, ExportWritesTheTableOrSaysItCannot)
     TLeverSweep paddock(doc(), 1);
     EXPECT_EQ(readFile(csv).toStdString(), SweepCsv(1, paddock.Sweep(1, 3, 5)));
 
+    // A fifo under the name stays one, and nothing waits for its reader.
     const QString taken = dir.filePath(QStringLiteral("taken.csv"));
-    QDir(dir.path()).mkdir(QStringLiteral("taken.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(taken).constData(), 0600), 0);
     testSeam().fileNames = {taken};
     part<QPushButton>("BtnExport")->click();
-    EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file " + taken);
+    EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file " + taken + ": it is not a regular file");
+    EXPECT_FALSE(QFileInfo(taken).isFile());
 }
 
 TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInputsShown)
@@ -301,8 +307,9 @@ TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInp
     QDir(dir.path()).mkdir(QStringLiteral("other-alternative-1.csv"));
     testSeam().fileNames = {other};
     exportTables->trigger();
-    EXPECT_EQ(testSeam().messageTexts().last(),
-              "Cannot create file " + dir.filePath(QStringLiteral("other-alternative-1.csv")));
+    EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file "
+                                                    + dir.filePath(QStringLiteral("other-alternative-1.csv"))
+                                                    + ": it is not a regular file");
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("other-reference.csv"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other-alternative-1+2.csv"))));
 }
