@@ -81,6 +81,14 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
         DlgNxInfoBox->DownloadAdres =
             settings.ReadString(section, QStringLiteral("DownloadAdres"), DlgNxInfoBox->DownloadAdres);
         DlgNxInfoBox->TimeoutMs = settings.ReadInteger(section, QStringLiteral("TimeoutMs"), DlgNxInfoBox->TimeoutMs);
+        // Said once, here: from then on the file only reads as empty.
+        if (settings.Refused())
+            Dialogs::showWarning(
+                QStringLiteral("The settings file %1 is larger than settings ever are, so it cannot be "
+                               "Morvane's. Morvane starts with its default settings and leaves the "
+                               "file as it is.")
+                    .arg(settings.InitialFileName().isEmpty() ? settings.FileName() : settings.InitialFileName()),
+                this);
     }
 
     CreateSheets();
