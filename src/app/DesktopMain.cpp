@@ -24,7 +24,7 @@ int report(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     }
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Morvane"));
+    NameApplication();
     return RunReport(QGuiApplication::arguments().mid(2));
 }
 
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
         return report(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    NameApplication();
     FixNumberFormats();
     RouteModelMessages();
     // The first argument in the file system's own bytes: QApplication's texts cannot name a

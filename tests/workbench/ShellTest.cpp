@@ -1,6 +1,7 @@
 #include "WorkbenchFixture.h"
 
 #include "files/IniFile.h"
+#include "generated/BuildSettings.h"
 #include "info/InfoBox.h"
 
 #include <QAbstractItemView>
@@ -297,6 +298,14 @@ TEST_F(Shell, TheStatusBarShowsHintsAndEnterMovesOn)
     spin("SpenKoe")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), spin("SpeMelknivo"));
+}
+
+// Help > Website is offered only by a build that names a web site.
+TEST_F(Shell, TheWebsiteItemIsOfferedOnlyWithAWebAddress)
+{
+    const bool configured = !QStringLiteral(MORVANE_WEB_ADDRESS).isEmpty();
+    EXPECT_EQ(w->DlgNxInfoBox->HasWebsite(), configured);
+    EXPECT_EQ(control<QAction>("Website1")->isVisible(), configured);
 }
 
 TEST_F(Shell, SettingsMayNameTheVersionServer)

@@ -22,8 +22,11 @@ const QColor PanelColour(240, 202, 166);
 
 QString creditsText()
 {
-    return QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE2 " " MORVANE_CREDITS_LINE3
-                                                " Web site: " MORVANE_WEB_ADDRESS);
+    QString text = QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE2 " " MORVANE_CREDITS_LINE3);
+    // A build without a web site names none.
+    if (const QString web = QStringLiteral(MORVANE_WEB_ADDRESS); !web.isEmpty())
+        text += QStringLiteral(" Web site: ") + web;
+    return text;
 }
 
 }  // namespace

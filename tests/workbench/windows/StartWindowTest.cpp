@@ -1,4 +1,5 @@
 #include "workbench/windows/StartWindow.h"
+#include "generated/BuildSettings.h"
 #include "support/ScriptedSeam.h"
 #include "workbench/windows/ProductSupportWindow.h"
 
@@ -27,6 +28,9 @@ TEST(StartWindow, ShowsTheVersionOfTheBuiltInString)
     EXPECT_EQ(labelText(window, "LblVersie"), "version 2011.00 - 16 augustus 2011");
     EXPECT_EQ(window.VersionText("V"), "2011.00");
     EXPECT_TRUE(scope.seam.messages.isEmpty());
+    // The credits name a web site only when the build has one.
+    const QString web = QStringLiteral(MORVANE_WEB_ADDRESS);
+    EXPECT_EQ(labelText(window, "LblCredits").contains("Web site"), !web.isEmpty());
 }
 
 TEST(StartWindow, VersionErrorIsReportedAndTheLabelKeepsItsDesignText)
