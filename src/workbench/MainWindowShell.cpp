@@ -225,7 +225,11 @@ void TFrmHoofdFormulier::CreateMenus()
 
     MitHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     MitHelp->menuAction()->setStatusTip(QStringLiteral("Toegang online help"));
-    item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    QAction* website =
+        item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    website->setObjectName(QStringLiteral("Website1"));
+    // A build without a web site offers none.
+    website->setVisible(DlgNxInfoBox->HasWebsite());
     item(MitHelp, QStringLiteral("&Manual"), QString(), &TFrmHoofdFormulier::MitHandleidingClick);
     item(MitHelp, QStringLiteral("&Product support"), QStringLiteral("Achtergrondinformatie bij het programma"),
          &TFrmHoofdFormulier::MitProduktondersteuningClick);

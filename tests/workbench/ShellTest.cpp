@@ -2,6 +2,7 @@
 
 #include "files/IniFile.h"
 #include "files/SettingsFile.h"
+#include "generated/BuildSettings.h"
 #include "info/InfoBox.h"
 
 #include <QAbstractItemView>
@@ -336,6 +337,14 @@ TEST_F(Shell, TheSettingsAreReadOnceAndAFileTooLargeIsLeftAlone)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == huge);
     EXPECT_EQ(testSeam().messages.size(), 2);  // and the close question, nothing more
+}
+
+// Help > Website is offered only by a build that names a web site.
+TEST_F(Shell, TheWebsiteItemIsOfferedOnlyWithAWebAddress)
+{
+    const bool configured = !QStringLiteral(MORVANE_WEB_ADDRESS).isEmpty();
+    EXPECT_EQ(w->DlgNxInfoBox->HasWebsite(), configured);
+    EXPECT_EQ(control<QAction>("Website1")->isVisible(), configured);
 }
 
 TEST_F(Shell, SettingsMayNameTheVersionServer)
