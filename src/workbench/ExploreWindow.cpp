@@ -5,6 +5,7 @@
 #include "scenario/ResultTexts.h"
 #include "scenario/Scenario.h"
 #include "ui/BusyCursor.h"
+#include "ui/WindowStyle.h"
 #include "workbench/FileFolders.h"
 #include "workbench/SweepChart.h"
 #include "workbench/SweepTableModel.h"
@@ -75,7 +76,7 @@ TFrmExplore::TFrmExplore(const TScenario& scenario, QWidget* parent) : QWidget(p
     // The main window's font, also in this window of its own.
     setAttribute(Qt::WA_WindowPropagation);
     createControls();
-    resize(960, 720);
+    resize(QSize(960, 720).boundedTo(WindowStyle::roomOnScreen(this)));
 
     // Edits of the range come key by key: the sweep runs once they have all arrived.
     sweepTimer_.setSingleShot(true);
@@ -208,6 +209,11 @@ void TFrmExplore::createControls()
 
 void TFrmExplore::showEvent(QShowEvent* event)
 {
+    // Whole on the screen when it first opens; afterwards where the user left it.
+    if (!placed_) {
+        placed_ = true;
+        WindowStyle::centerOnScreen(this);
+    }
     QWidget::showEvent(event);
     Follow();
 }
