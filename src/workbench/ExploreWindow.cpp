@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolTip>
@@ -205,6 +206,10 @@ void TFrmExplore::createControls()
     });
     connect(BtnExport, &QPushButton::clicked, this, [this] { exportTable(); });
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as it does a dialog, from whichever control has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TFrmExplore::showEvent(QShowEvent* event)
