@@ -63,6 +63,7 @@ int RunReport(const QStringList& arguments)
     }
     if (status == ExitOk) {
         TNxPreview preview;
+        NameReportDocument(preview.printer(), QFile::decodeName(QByteArray::fromStdString(scenario.FileName())));
         preview.SetPageCount(3);
         preview.SetOnPaint([&scenario](TPreviewCanvas& canvas, int page) {
             DrawReportPage(canvas, page, ReportDataOf(scenario.ReportValues()));
