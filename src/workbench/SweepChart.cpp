@@ -21,6 +21,10 @@ const char* const RowProperty = "summaryRow";
 // How far from a curve, in pixels, the mouse still counts as on it.
 constexpr double HoverReach = 6;
 
+// Ticks on a value axis: more would leave a label less height than its text, and the chart
+// then shows it cut to "...".
+constexpr int MaxValueIntervals = 5;
+
 QString unitTitle(const std::string& unit)
 {
     QString title = QString::fromStdString(unit);
@@ -106,8 +110,6 @@ TSweepChart::TSweepChart(QWidget* parent) : QChartView(new QChart, parent)
 {
     chart()->setBackgroundRoundness(0);
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    // The legend shows each line as drawn: colour and dashes.
-    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setRenderHint(QPainter::Antialiasing);
     viewport()->setMouseTracking(true);
 }
@@ -226,7 +228,7 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
         auto* axis = new QValueAxis;
         axis->setTitleText(unitTitle(unit));
         const auto extent = extents.count(unit) ? extents[unit] : std::pair {0.0, 1.0};
-        applyScale(axis, roundScale(extent.first, extent.second, 0.05, 8));
+        applyScale(axis, roundScale(extent.first, extent.second, 0.05, MaxValueIntervals));
         axis->setGridLineVisible(!first);
         chart->addAxis(axis, first ? Qt::AlignRight : Qt::AlignLeft);
         axes[unit] = axis;

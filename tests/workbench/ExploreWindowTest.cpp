@@ -12,6 +12,8 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -383,8 +385,20 @@ TEST(SweepChart, AGapBreaksTheCurve)
     EXPECT_EQ(named, 1);
 }
 
-// The axes of the outcomes run over round numbers; a quantity that cannot be negative gets no
-// negative axis, one whose values are negative keeps them.
+// Every label of a chart shows whole: one without the height for its text shows "...". (The
+// titles of the vertical axes, turned on their side, are not labels.)
+void expectNoLabelCut(const TSweepChart& chart, const std::string& name)
+{
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text && text->isVisible() && text->rotation() == 0)
+            EXPECT_FALSE(text->toPlainText().endsWith(QLatin1String("...")))
+                << name << ": " << text->toPlainText().toStdString();
+}
+
+// The axes of the outcomes run over round numbers, with no more labels than the chart's
+// smallest height holds; a quantity that cannot be negative gets no negative axis, one whose
+// values are negative keeps them.
 TEST(SweepChart, AxesRunOverRoundNumbersAndBelowZeroOnlyForNegativeValues)
 {
     const struct {
@@ -393,16 +407,21 @@ TEST(SweepChart, AxesRunOverRoundNumbersAndBelowZeroOnlyForNegativeValues)
         double low, high;
     } cases[] = {
         {srGrazingDays, {"2", "9", "20", "35"}, 0, 40},
-        {srResidualHerbage, {"1500", "1800", "2600"}, 1400, 2800},
+        {srResidualHerbage, {"1500", "1800", "2600"}, 1000, 3000},
         {srAverageMilk, {"20.3", "22.0", "24.9"}, 20, 26},
         {srMilkDecline, {"-1.5", "0.2", "2.0"}, -2, 3},
-        {srUtilisation, {"80", "80"}, 72, 88},
+        {srUtilisation, {"80", "80"}, 70, 90},
         {srGrassSilageIntake, {"0.0", "0.0", "0.0"}, 0, 1},
-        {srSubstitutionRate, {"-40", "-12"}, -45, -10},
+        {srSubstitutionRate, {"-40", "-12"}, -50, -10},
+        {srAverageGrassIntake, {"10.7", "12.9", "13.9"}, 10, 15},
     };
     for (const auto& c : cases) {
         TSweepChart chart;
+        chart.resize(900, 280);  // as low as the Explore window lets it be
         chart.Draw(1, pointsOf(c.row, c.values), {c.row}, {});
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        expectNoLabelCut(chart, OutcomeLabel(c.row));
         const QValueAxis* axis = valueAxisOf(chart.Curves(c.row).front());
         ASSERT_NE(axis, nullptr) << c.row;
         EXPECT_DOUBLE_EQ(axis->min(), c.low) << OutcomeLabel(c.row);
@@ -413,37 +432,45 @@ TEST(SweepChart, AxesRunOverRoundNumbersAndBelowZeroOnlyForNegativeValues)
     }
 }
 
-// The reference, Alternative 1 and a found value at the same lever value: each line shows its
-// own colour along the shared line, and the legend names each.
+// Marker lines at the same lever value (the reference and Alternative 1 at 0 kg maize silage,
+// say): each shows its own colour along the shared line, and the legend names each.
 TEST(SweepChart, MarkerLinesAtTheSameValueAreEachRecognisable)
 {
-    TSweepChart chart;
-    chart.resize(640, 480);
-    chart.Draw(1, pointsOf(srAverageGrassIntake, {"10", "11", "12", "13", "14"}), {srAverageGrassIntake},
-               {TSweepChart::TMarkers {2.0, 2.0, 2.0}});
-    chart.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
-    const QImage image = chart.grab().toImage();
-    const QRect plot = chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
-
-    QStringList named;
-    for (QLegendMarker* marker : chart.chart()->legend()->markers())
-        if (marker->isVisible())
-            named << marker->label();
-    QList<QColor> colours;
-    for (const char* name : {"Reference", "Alternative 1", "Found"}) {
-        QLineSeries* line = chart.Marker(name);
-        ASSERT_NE(line, nullptr) << name;
-        EXPECT_TRUE(named.contains(name)) << name;
-        const QColor colour = line->pen().color();
-        EXPECT_FALSE(colours.contains(colour)) << name;
-        colours << colour;
-        const int x = onView(chart, {2.0, 12.0}, line).x();
-        int shown = 0;
-        for (int y = plot.top(); y <= plot.bottom(); ++y)
-            for (int dx = -2; dx <= 2; ++dx)
-                shown += image.pixelColor(x + dx, y) == colour ? 1 : 0;
-        EXPECT_GT(shown, plot.height() / 10) << name;
+    const std::vector<TLeverPoint> points = pointsOf(srAverageGrassIntake, {"10", "11", "12", "13", "14"});
+    const struct {
+        TSweepChart::TMarkers markers;
+        std::vector<const char*> shown;
+    } cases[] = {
+        {{2.0, 2.0, {}}, {"Reference", "Alternative 1"}},
+        {{2.0, 2.0, 2.0}, {"Reference", "Alternative 1", "Found"}},
+    };
+    for (const auto& c : cases) {
+        TSweepChart chart;
+        chart.resize(640, 480);
+        chart.Draw(1, points, {srAverageGrassIntake}, c.markers);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        const QImage image = chart.grab().toImage();
+        const QRect plot = chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+        QStringList named;
+        for (QLegendMarker* marker : chart.chart()->legend()->markers())
+            if (marker->isVisible())
+                named << marker->label();
+        QList<QColor> colours;
+        for (const char* name : c.shown) {
+            QLineSeries* line = chart.Marker(name);
+            ASSERT_NE(line, nullptr) << name;
+            EXPECT_TRUE(named.contains(name)) << name;
+            const QColor colour = line->pen().color();
+            EXPECT_FALSE(colours.contains(colour)) << name;
+            colours << colour;
+            const int x = onView(chart, {2.0, 12.0}, line).x();
+            int shown = 0;
+            for (int y = plot.top(); y <= plot.bottom(); ++y)
+                for (int dx = -2; dx <= 2; ++dx)
+                    shown += image.pixelColor(x + dx, y) == colour ? 1 : 0;
+            EXPECT_GT(shown, plot.height() / 10) << name << " of " << c.shown.size();
+        }
     }
 }
 
