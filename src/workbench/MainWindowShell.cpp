@@ -29,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -283,7 +282,8 @@ void TFrmHoofdFormulier::CreateSpeedBar()
 void TFrmHoofdFormulier::FitWindowToSheets()
 {
     // The design size, or more when the system's fonts make a sheet larger, so that no sheet
-    // needs the scroll bars; the long result tables scroll within their own sheet.
+    // needs the scroll bars; the long result tables scroll within their own sheet. A screen too
+    // small for it gets a smaller window, whose sheets then scroll.
     int width = 0, height = 0;
     for (int i = 0; i < TabMorvane->count(); ++i) {
         const QWidget* sheet = TabMorvane->widget(i);
@@ -291,11 +291,10 @@ void TFrmHoofdFormulier::FitWindowToSheets()
         height = std::max({height, sheet->minimumSizeHint().height(), sheet->minimumSize().height()});
     }
     const QSize tabs = TabMorvane->tabBar()->sizeHint();
-    QSize size(std::max({804, width + 8, tabs.width() + 8}),
-               std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableSize());
-    resize(size);
+    const QSize size(std::max({804, width + 8, tabs.width() + 8}),
+                     std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22)
+                         + menuBar()->sizeHint().height());
+    resize(size.boundedTo(WindowStyle::roomOnScreen(this)));
 }
 
 void TFrmHoofdFormulier::SetStatusBarHeight(int height)
