@@ -184,7 +184,7 @@ void TFrmHoofdFormulier::CreateMenus()
         action->setShortcut(shortcut);
         if (command)
             connect(action, &QAction::triggered, this,
-                    [this, command] { guarded([this, command] { (this->*command)(); }); });
+                    [this, command] { this->command([this, command] { (this->*command)(); }); });
         return action;
     };
 
@@ -275,7 +275,7 @@ void TFrmHoofdFormulier::CreateSpeedBar()
         setHint(button, QString::fromLatin1(b.hint));
         const auto command = b.command;
         connect(button, &QToolButton::clicked, this,
-                [this, command] { guarded([this, command] { (this->*command)(); }); });
+                [this, command] { this->command([this, command] { (this->*command)(); }); });
     }
 }
 
@@ -463,7 +463,7 @@ bool TFrmHoofdFormulier::AskToSave()
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
 {
-    if (!AskToSave()) {
+    if (reportJob_ || !AskToSave()) {
         event->ignore();
         return;
     }
