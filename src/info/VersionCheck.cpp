@@ -1,9 +1,8 @@
 #include "info/VersionCheck.h"
 
+#include "info/BoundedGet.h"
+
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThread>
@@ -26,79 +25,52 @@ QString DecodeText(const QByteArray& bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
-QByteArray HttpGet(const QUrl& url, int timeoutMs, qint64 maxBytes)
+QByteArray HttpGet(QUrl url, int timeoutMs, qint64 maxBytes)
 {
     if (timeoutMs <= 0)
         timeoutMs = MORVANE_VERSION_TIMEOUT_MS;
-
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    // The reply is a child of the manager and goes with it.
-    QNetworkReply* reply = manager.get(request);
-
-    enum class Failure { None, Deadline, TooLarge };
-    Failure failure = Failure::None;
-    QByteArray body;
-    auto stop = [&](Failure why) {
-        if (failure == Failure::None)
-            failure = why;
-        reply->abort();
-    };
+    constexpr int MaxRedirects = 5;
 
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [&] { stop(Failure::Deadline); });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-        bool known = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length > maxBytes)
-            stop(Failure::TooLarge);
+    bool late = false;
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        late = true;
+        loop.quit();
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        body += reply->readAll();
-        if (body.size() > maxBytes)
-            stop(Failure::TooLarge);
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-
     deadline.start(timeoutMs);
     // The windows stay usable meanwhile: the deadline bounds the wait, not the user. Before the
     // program's event loop runs, though, a request to quit would be lost (quit() does nothing
     // then) and leave the program running without a window: user input waits until then.
     const QEventLoop::ProcessEventsFlags serve =
         QThread::currentThread()->loopLevel() > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-    if (!reply->isFinished())
-        loop.exec(serve);
-    deadline.stop();
-    reply->disconnect();  // nothing may call back into this frame once it is left
-    // The program quitting ends every event loop, this one too.
-    if (!reply->isFinished()) {
-        reply->abort();
-        throw EVersionCheckInterrupted();
-    }
-    if (failure == Failure::None && reply->error() == QNetworkReply::NoError) {
-        body += reply->readAll();
-        if (body.size() > maxBytes)
-            failure = Failure::TooLarge;
-    }
 
-    switch (failure) {
-    case Failure::Deadline:
-        throw EVersionCheck(QStringLiteral("The server did not answer within %1 ms.").arg(timeoutMs));
-    case Failure::TooLarge:
-        throw EVersionCheck(QStringLiteral("The version file is larger than %1 bytes.").arg(maxBytes));
-    case Failure::None: break;
+    for (int redirects = 0;; ++redirects) {
+        THttpAnswer answer;
+        try {
+            answer = BoundedGet(url, maxBytes, loop, serve);
+        } catch (const EVersionCheckInterrupted&) {
+            if (late)
+                throw EVersionCheck(QStringLiteral("The server did not answer within %1 ms.").arg(timeoutMs));
+            throw;  // the program is quitting
+        }
+        if (answer.Status >= 300 && answer.Status <= 399 && !answer.Location.isEmpty()) {
+            // Followed as far as it stays on the web and never from https to http.
+            const QUrl next = url.resolved(QUrl::fromEncoded(answer.Location));
+            const QString scheme = next.scheme().toLower();
+            if (redirects == MaxRedirects)
+                throw EVersionCheck(QStringLiteral("The server redirected more than %1 times.").arg(MaxRedirects));
+            if (WebUrl(next.toString()).isEmpty() || (url.scheme().toLower() == u"https" && scheme != u"https"))
+                throw EVersionCheck(QStringLiteral("The server redirected to \"%1\".").arg(next.toString()));
+            url = next;
+            continue;
+        }
+        if (answer.Status < 200 || answer.Status > 299)
+            throw EVersionCheck(QStringLiteral("The server answered with HTTP status %1.").arg(answer.Status));
+        return answer.Body;
     }
-    if (reply->error() != QNetworkReply::NoError)
-        throw EVersionCheck(reply->errorString());
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || status.toInt() < 200 || status.toInt() > 299)
-        throw EVersionCheck(QStringLiteral("The server answered with HTTP status %1.").arg(status.toString()));
-    return body;
 }
 
 }  // namespace

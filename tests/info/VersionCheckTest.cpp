@@ -1,6 +1,7 @@
 // The online version check against a real HTTP server on 127.0.0.1.
 
 #include "info/VersionCheck.h"
+#include "FloodServer.h"
 #include "TinyHttpServer.h"
 #include "info/InfoBox.h"
 #include "support/ScriptedSeam.h"
@@ -423,3 +424,56 @@ TEST_F(VersionCheckTest, ReadVersionFileRefusesOtherSchemesWithoutARequest)
 }
 
 }  // namespace
+
+// A server that never stops sending: the check ends at its limit or its deadline, the
+// connection is closed at once and nothing keeps reading after it.
+TEST(VersionCheckFlood, EndsAtItsLimitAndStopsReading)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    struct Case {
+        FloodServer::Flood flood;
+        QString message;
+    };
+    const Case cases[] = {
+        {FloodServer::Flood::Body, QStringLiteral("The version file is larger than 4096 bytes.")},
+        {FloodServer::Flood::Header, QStringLiteral("The server's header is larger than 16384 bytes.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flood == FloodServer::Flood::Body ? "endless body" : "endless header");
+        FloodServer server(c.flood);
+        try {
+            ReadVersionFile(QStringLiteral("http://127.0.0.1:%1").arg(server.port()), "/versie.txt", 30000, 4096);
+            ADD_FAILURE() << "a flood was taken as a version file";
+        } catch (const EVersionCheck& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed(); }, 5000));
+        EXPECT_LT(server.sent(), 8 << 20);
+    }
+}
+
+// The answer is read by the program itself: chunks are joined, a redirect is followed a few
+// times but not for ever.
+TEST_F(VersionCheckTest, ChunkedAnswersAreJoinedAndRedirectsEnd)
+{
+    server.sendContentLength = false;
+    server.extraHeaders = "Transfer-Encoding: chunked\r\n";
+    server.body = "8;x=y\r\nMorvane\n\r\n1C\r\n2012.00\n1 maart 2012\nhttp://\r\nB\r\nexample.org\r\n0\r\n\r\n";
+    const TVersionFile file = ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt");
+    EXPECT_EQ(file.Name, "Morvane");
+    EXPECT_EQ(file.Version, "2012.00");
+    EXPECT_EQ(file.Date, "1 maart 2012");
+    EXPECT_EQ(file.Address, "http://example.org");
+
+    server.status = 302;
+    server.extraHeaders = "Location: /elsewhere/versie.txt\r\n";
+    server.body.clear();
+    try {
+        ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt");
+        ADD_FAILURE() << "an endless redirect gave a file";
+    } catch (const EVersionCheck& e) {
+        EXPECT_EQ(e.Message(), "The server redirected more than 5 times.");
+    }
+    EXPECT_EQ(server.requestedPaths.size(), 7);
+    EXPECT_EQ(server.requestedPaths.last(), "/elsewhere/versie.txt");
+}
