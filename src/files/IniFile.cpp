@@ -205,20 +205,22 @@ bool put(Content& content, const QString& section, const QString& key, const QBy
     return true;
 }
 
-bool save(const QString& fileName, const Content& content)
+// Empty when written, else what went wrong.
+QString save(const QString& fileName, const Content& content)
 {
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return false;
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Cannot create file %1: the folder %2 cannot be made").arg(fileName, folder);
     QByteArray bytes = content.bom;
     for (qsizetype i = 0; i < content.lines.size(); ++i)
         bytes += content.lines[i] + content.endings[i];
     try {
         WriteFileSafely(QFile::encodeName(fileName).toStdString(),
                         std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    } catch (const Exception&) {
-        return false;
+    } catch (const Exception& error) {
+        return QString::fromLocal8Bit(error.what());
     }
-    return true;
+    return QString();
 }
 
 }  // namespace
@@ -323,8 +325,11 @@ QStringList TIniFile::ReadSection(const QString& section) const
 bool TIniFile::WriteEntries(const QString& section, const QList<QPair<QString, QByteArray>>& entries)
 {
     for (const auto& [key, value] : entries) {
-        if (!representable(section, key, value))
+        if (!representable(section, key, value)) {
+            writeError_ =
+                QStringLiteral("Cannot create file %1: \"%2\" cannot be written as a setting").arg(fileName, key);
             return false;
+        }
     }
     // A file refused as too large is never written over.
     if (content().refused)
@@ -335,7 +340,8 @@ bool TIniFile::WriteEntries(const QString& section, const QList<QPair<QString, Q
         changed = put(changedContent, section, key, value.trimmed()) || changed;
     if (!changed)
         return true;
-    if (!save(fileName, changedContent))
+    writeError_ = save(fileName, changedContent);
+    if (!writeError_.isEmpty())
         return false;
     *content_ = std::move(changedContent);
     return true;

@@ -77,6 +77,8 @@ public:
     bool WriteInteger(const QString& section, const QString& key, int value);
     // Written as 1 or 0.
     bool WriteBool(const QString& section, const QString& key, bool value);
+    // Why the last write that failed did: the file's name and the system's reason.
+    const QString& WriteError() const { return writeError_; }
 
 private:
     QString readFileName() const;
@@ -85,4 +87,5 @@ private:
     QString fileName;
     QString initialFile;
     std::shared_ptr<Content> content_;
+    QString writeError_;
 };

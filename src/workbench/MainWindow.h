@@ -13,6 +13,7 @@
 #include <utility>
 
 class QAbstractButton;
+class TIniFile;
 class QAction;
 class QBoxLayout;
 class QButtonGroup;
@@ -125,7 +126,7 @@ private:
     void UpdateCaption(const QString& fileName);
     void SetStatusBarHeight(int height);
     // A settings file that cannot be written is said.
-    void wroteSettings(bool written, const QString& fileName);
+    void wroteSettings(bool written, const TIniFile& settings);
 
     // Binding the controls to the document (DocumentBinding.cpp). The input fields' controls
     // are made from the document's table of input fields (InputSheets.cpp), named after it.

@@ -469,7 +469,7 @@ void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
     }
     FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName()));
     TIniFile settings(SettingsFile());
-    wroteSettings(FhmBestandHistorie->SaveToIni(settings, HistorySection), settings.FileName());
+    wroteSettings(FhmBestandHistorie->SaveToIni(settings, HistorySection), settings);
     event->accept();
 }
 
@@ -523,7 +523,7 @@ void TFrmHoofdFormulier::MitProduktOndersteuningTonenClick()
     // The action has already inverted its check mark.
     const bool show = MitProduktOndersteuningTonen->isChecked();
     TIniFile settings(SettingsFile());
-    wroteSettings(settings.WriteBool(ProductSupportSection, ProductSupportKey, show), settings.FileName());
+    wroteSettings(settings.WriteBool(ProductSupportSection, ProductSupportKey, show), settings);
     if (FrmInfotxt)
         FrmInfotxt->setShowAtStart(show);
 }
@@ -531,7 +531,7 @@ void TFrmHoofdFormulier::MitProduktOndersteuningTonenClick()
 void TFrmHoofdFormulier::ChkProduktOndersteuningClick(bool checked)
 {
     TIniFile settings(SettingsFile());
-    wroteSettings(settings.WriteBool(ProductSupportSection, ProductSupportKey, checked), settings.FileName());
+    wroteSettings(settings.WriteBool(ProductSupportSection, ProductSupportKey, checked), settings);
     MitProduktOndersteuningTonen->setChecked(checked);
 }
 
@@ -554,10 +554,13 @@ void TFrmHoofdFormulier::FhmBestandHistorieClick(const QByteArray& bestandNaam)
         OpenScenarioFile(bestandNaam);
 }
 
-void TFrmHoofdFormulier::wroteSettings(bool written, const QString& fileName)
+void TFrmHoofdFormulier::wroteSettings(bool written, const TIniFile& settings)
 {
     if (!written)
-        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), this);
+        Dialogs::showError(settings.WriteError().isEmpty()
+                               ? QStringLiteral("Cannot create file %1").arg(settings.FileName())
+                               : settings.WriteError(),
+                           this);
 }
 
 void ShowExceptionMessage(const std::exception& error, QWidget* parent)

@@ -232,12 +232,14 @@ TEST_F(Shell, AFileNamedInBytesThatAreNoTextOpensAndSaves)
     EXPECT_EQ(doc().FileName(), latin.toStdString());
 }
 
+// With the system's reason, as for any file that cannot be written.
 TEST_F(Shell, ASettingsFileThatCannotBeWrittenIsSaidOnClose)
 {
     QDir(dir.path()).mkdir(QStringLiteral("morvane.ini"));  // a folder where the file should be
     testSeam().answers = {Dialogs::No};
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(testSeam().messageTexts().last(), "Cannot create file " + dir.filePath(QStringLiteral("morvane.ini")));
+    EXPECT_EQ(testSeam().messageTexts().last(),
+              "Cannot create file " + dir.filePath(QStringLiteral("morvane.ini")) + ": it is not a regular file");
 }
 
 // The Open dialog reads as designed and its second type lists every file, also one whose name
