@@ -1,6 +1,5 @@
 #include "workbench/ExploreMap.h"
 
-#include "model/Helpers.h"
 #include "scenario/CsvTables.h"
 #include "scenario/GoalSeek.h"
 #include "scenario/LeverSweep.h"
@@ -27,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace ExploreControls;
 
@@ -209,13 +209,22 @@ void TExploreMap::calculate()
             LblMapStatus->setVisible(true);
         }
     }
-    const int selected = ChtMap->Selected();
+    // The pair selected stays selected when the new map has it, unless a seek finds another.
+    std::optional<std::pair<std::string, std::string>> selected;
+    if (const int index = ChtMap->Selected(); index >= 0 && index < table_->rowCount()) {
+        const TMapCell& cell = table_->Cells()[static_cast<std::size_t>(index)];
+        selected = std::pair {cell.LeverText1, cell.LeverText2};
+    }
+    const auto same = std::find_if(cells.begin(), cells.end(), [&](const TMapCell& cell) {
+        return selected && cell.LeverText1 == selected->first && cell.LeverText2 == selected->second;
+    });
+    const int kept = same == cells.end() ? -1 : static_cast<int>(std::distance(cells.begin(), same));
     table_->SetMap(CbxMapLever1->currentIndex(), CbxMapLever2->currentIndex(), std::move(cells));
     FitColumnsToHeadings(GrdMap);
     seek();
     draw();
-    // The same cell of the new map stays selected, unless a seek found another.
-    select(found_ ? static_cast<int>(*found_) : selected);
+    ChtMap->Select(-1);
+    select(found_ ? static_cast<int>(*found_) : kept);
     emit changed();
 }
 
@@ -308,6 +317,8 @@ void TExploreMap::select(int index)
     if (index >= 0 && (!current.isValid() || current.row() != index)) {
         GrdMap->selectRow(index);
         GrdMap->scrollTo(table_->index(index, 0));
+    } else if (index < 0) {
+        GrdMap->clearSelection();
     }
     if (!same)
         emit changed();
