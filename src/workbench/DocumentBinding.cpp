@@ -108,6 +108,21 @@ void TFrmHoofdFormulier::UseAsAlternative1(int kind, const QString& value)
     activateWindow();
 }
 
+void TFrmHoofdFormulier::UseAsAlternatives(int kind1, const QString& value1, int kind2, const QString& value2)
+{
+    if (!commitFocusedField())
+        return;
+    if (currentSheet() != TSheet::Output)
+        TabMorvane->setCurrentIndex(static_cast<int>(TSheet::Output));
+    // In the order the user would: choosing Alternative 1's kind resets Alternative 2.
+    edit([&] { scenario_.PickItem(TListId::CbxAlt1, kind1); });
+    edit([&] { scenario_.SetText(TNumberId::SpeAlt1, value1.toStdString()); });
+    edit([&] { scenario_.PickItem(TListId::CbxAlt2, kind2); });
+    edit([&] { scenario_.SetText(TNumberId::SpeAlt2, value2.toStdString()); });
+    raise();
+    activateWindow();
+}
+
 void TFrmHoofdFormulier::ConnectControls()
 {
     for (int i = 0; i < NumberFieldCount; ++i) {

@@ -20,6 +20,10 @@ void TFrmHoofdFormulier::MitExploreClick()
         FrmExplore = new TFrmExplore(scenario_, this);
         connect(FrmExplore, &TFrmExplore::useAsAlternative1, this,
                 [this](int kind, const QString& value) { command([&] { UseAsAlternative1(kind, value); }); });
+        connect(FrmExplore, &TFrmExplore::useAsAlternatives, this,
+                [this](int kind1, const QString& value1, int kind2, const QString& value2) {
+                    command([&] { UseAsAlternatives(kind1, value1, kind2, value2); });
+                });
         // The window follows the inputs: each time the main window shows its document.
         connect(this, &TFrmHoofdFormulier::documentShown, FrmExplore, &TFrmExplore::Follow);
     }

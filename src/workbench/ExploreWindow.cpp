@@ -6,6 +6,8 @@
 #include "scenario/Scenario.h"
 #include "ui/BusyCursor.h"
 #include "ui/WindowStyle.h"
+#include "workbench/ExploreControls.h"
+#include "workbench/ExploreMap.h"
 #include "workbench/FileFolders.h"
 #include "workbench/SweepChart.h"
 #include "workbench/SweepTableModel.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -30,38 +33,13 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace ExploreControls;
+
 namespace {
 
 // Rows an advisor asks about first: intake, residual, milk.
 constexpr int DefaultOutcomes[3] = {srAverageGrassIntake, srAverageMilk, 0};
 constexpr int DefaultGoalRow = srResidualHerbage;
-
-QLabel* caption(const QString& text, bool bold = false)
-{
-    auto* label = new QLabel(text);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-void fillOutcomeList(QComboBox* list, bool offerNone)
-{
-    // The long titles would make the window wider than a screen.
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(26);
-    if (offerNone)
-        list->addItem(QStringLiteral("(none)"), 0);
-    for (int row : OutcomeRows())
-        list->addItem(QString::fromStdString(OutcomeTitle(row)), row);
-}
-
-void selectRow(QComboBox* list, int row)
-{
-    list->setCurrentIndex(std::max(0, list->findData(row)));
-}
 
 std::string kindText(int kind)
 {
@@ -90,6 +68,15 @@ TFrmExplore::~TFrmExplore() = default;
 void TFrmExplore::createControls()
 {
     auto* layout = new QVBoxLayout(this);
+    // One lever swept, or two mapped: each on a page of its own above the goal they share.
+    TabExplore = new QTabWidget;
+    auto* sweepPage = new QWidget;
+    auto* sweepLayout = new QVBoxLayout(sweepPage);
+    sweepLayout->setContentsMargins(6, 6, 6, 6);
+    PnlMap = new TExploreMap(scenario_);
+    TabExplore->addTab(sweepPage, QStringLiteral("One lever"));
+    TabExplore->addTab(PnlMap, QStringLiteral("Two levers"));
+    layout->addWidget(TabExplore, 1);
 
     auto* leverRow = new QHBoxLayout;
     CbxLever = new QComboBox;
@@ -104,33 +91,33 @@ void TFrmExplore::createControls()
     SpePoints->setValue(DefaultSweepPoints);
     for (TSpinEdit* box : {SpeFrom, SpeTo, SpePoints})
         box->setMinimumWidth(80);
-    leverRow->addWidget(caption(QStringLiteral("Lever"), true));
+    leverRow->addWidget(Caption(QStringLiteral("Lever"), true));
     leverRow->addWidget(CbxLever);
-    leverRow->addWidget(caption(QStringLiteral("from")));
+    leverRow->addWidget(Caption(QStringLiteral("from")));
     leverRow->addWidget(SpeFrom);
-    leverRow->addWidget(caption(QStringLiteral("to")));
+    leverRow->addWidget(Caption(QStringLiteral("to")));
     leverRow->addWidget(SpeTo);
-    leverRow->addWidget(caption(QStringLiteral("points")));
+    leverRow->addWidget(Caption(QStringLiteral("points")));
     leverRow->addWidget(SpePoints);
     leverRow->addStretch();
-    layout->addLayout(leverRow);
+    sweepLayout->addLayout(leverRow);
 
     auto* outcomeRow = new QHBoxLayout;
-    outcomeRow->addWidget(caption(QStringLiteral("Outcomes"), true));
+    outcomeRow->addWidget(Caption(QStringLiteral("Outcomes"), true));
     for (int i = 0; i < 3; ++i) {
         CbxOutcome[i] = new QComboBox;
-        fillOutcomeList(CbxOutcome[i], true);
-        selectRow(CbxOutcome[i], DefaultOutcomes[i]);
+        FillOutcomeList(CbxOutcome[i], true);
+        SelectRow(CbxOutcome[i], DefaultOutcomes[i]);
         CbxOutcome[i]->setObjectName(QStringLiteral("CbxOutcome%1").arg(i + 1));
         outcomeRow->addWidget(CbxOutcome[i]);
     }
     outcomeRow->addStretch();
-    layout->addLayout(outcomeRow);
+    sweepLayout->addLayout(outcomeRow);
 
     LblStatus = new QLabel;
     LblStatus->setWordWrap(true);
     LblStatus->setVisible(false);
-    layout->addWidget(LblStatus);
+    sweepLayout->addWidget(LblStatus);
 
     auto* splitter = new QSplitter(Qt::Vertical);
     ChtSweep = new TSweepChart;
@@ -145,27 +132,31 @@ void TFrmExplore::createControls()
     splitter->addWidget(GrdSweep);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
-    layout->addWidget(splitter, 1);
+    sweepLayout->addWidget(splitter, 1);
 
     LblPoint = new QLabel;
     LblPoint->setMinimumHeight(LblPoint->fontMetrics().height() + 4);
-    layout->addWidget(LblPoint);
+    sweepLayout->addWidget(LblPoint);
 
     auto* goalRow = new QHBoxLayout;
     CbxGoalRow = new QComboBox;
-    fillOutcomeList(CbxGoalRow, false);
-    selectRow(CbxGoalRow, DefaultGoalRow);
+    FillOutcomeList(CbxGoalRow, false);
+    SelectRow(CbxGoalRow, DefaultGoalRow);
     EdtGoalTarget = new QLineEdit;
     EdtGoalTarget->setMaximumWidth(90);
     BtnSeek = new QPushButton(QStringLiteral("Seek"));
     BtnUseAsAlt1 = new QPushButton(QStringLiteral("Use as Alternative 1"));
     BtnUseAsAlt1->setEnabled(false);
-    goalRow->addWidget(caption(QStringLiteral("Goal"), true));
+    BtnUseAsAlts = new QPushButton(QStringLiteral("Use as alternatives"));
+    BtnUseAsAlts->setEnabled(false);
+    BtnUseAsAlts->setVisible(false);
+    goalRow->addWidget(Caption(QStringLiteral("Goal"), true));
     goalRow->addWidget(CbxGoalRow);
-    goalRow->addWidget(caption(QStringLiteral("target")));
+    goalRow->addWidget(Caption(QStringLiteral("target")));
     goalRow->addWidget(EdtGoalTarget);
     goalRow->addWidget(BtnSeek);
     goalRow->addWidget(BtnUseAsAlt1);
+    goalRow->addWidget(BtnUseAsAlts);
     goalRow->addStretch();
     layout->addLayout(goalRow);
     LblGoal = new QLabel;
@@ -183,7 +174,7 @@ void TFrmExplore::createControls()
 #define NAME(id) id->setObjectName(QStringLiteral(#id))
     NAME(CbxLever), NAME(SpeFrom), NAME(SpeTo), NAME(SpePoints), NAME(LblStatus), NAME(ChtSweep), NAME(GrdSweep);
     NAME(LblPoint), NAME(CbxGoalRow), NAME(EdtGoalTarget), NAME(BtnSeek), NAME(BtnUseAsAlt1), NAME(LblGoal);
-    NAME(BtnExport), NAME(BtnClose);
+    NAME(BtnExport), NAME(BtnClose), NAME(TabExplore), NAME(PnlMap), NAME(BtnUseAsAlts);
 #undef NAME
 
     const auto sweepSoon = [this] { sweepTimer_.start(); };
@@ -204,7 +195,19 @@ void TFrmExplore::createControls()
         if (seek_ && seek_->Found)
             emit useAsAlternative1(lever_->Kind(), QString::fromStdString(seek_->Found->LeverText));
     });
-    connect(BtnExport, &QPushButton::clicked, this, [this] { exportTable(); });
+    connect(BtnUseAsAlts, &QPushButton::clicked, this, [this] {
+        if (const TMapCell* cell = PnlMap->Chosen())
+            emit useAsAlternatives(PnlMap->Kind1(), QString::fromStdString(cell->LeverText1), PnlMap->Kind2(),
+                                   QString::fromStdString(cell->LeverText2));
+    });
+    connect(PnlMap, &TExploreMap::changed, this, [this] { showSeek(); });
+    connect(TabExplore, &QTabWidget::currentChanged, this, [this] { showSeek(); });
+    connect(BtnExport, &QPushButton::clicked, this, [this] {
+        if (mapShown())
+            PnlMap->Export();
+        else
+            exportTable();
+    });
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the window, as it does a dialog, from whichever control has the focus.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -227,6 +230,7 @@ void TFrmExplore::Follow()
 {
     if (!isVisible())
         return;  // the next time it is shown
+    PnlMap->Follow();
     // Inputs that could not be read are tried again only when they change.
     if (revision_ == scenario_.Revision())
         return;
@@ -244,6 +248,11 @@ void TFrmExplore::Follow()
     sweep();
 }
 
+bool TFrmExplore::mapShown() const
+{
+    return TabExplore->currentWidget() == PnlMap;
+}
+
 void TFrmExplore::newLever(bool resetRange)
 {
     revision_ = scenario_.Revision();
@@ -257,18 +266,7 @@ void TFrmExplore::newLever(bool resetRange)
         return;
     }
     LblStatus->setVisible(false);
-    const TNumberField& field = lever_->Field();
-    for (TSpinEdit* box : {SpeFrom, SpeTo}) {
-        const QSignalBlocker quiet(box);
-        box->setValueType(field.Type == TNumberField::Integer ? TSpinEdit::Integer : TSpinEdit::Float);
-        box->setDecimals(field.Decimals);
-        box->setIncrement(field.Step);
-        box->setMinValue(field.Min);
-        box->setMaxValue(field.Max);
-        box->setMaxTypedLength(field.MaxTypedLength);
-        // The range typed stays, within the new limits and at the new decimals.
-        box->setValue(resetRange ? (box == SpeFrom ? field.Min : field.Max) : box->value());
-    }
+    SetUpRange(SpeFrom, SpeTo, lever_->Field(), resetRange);
 }
 
 std::vector<int> TFrmExplore::outcomeRows() const
@@ -293,16 +291,7 @@ void TFrmExplore::sweep()
     TBusyCursor busy;
     table_->SetSweep(lever_->Kind(),
                      lever_->Sweep(SpeFrom->value(), SpeTo->value(), static_cast<int>(SpePoints->value())));
-    // Each column as wide as its heading's lines.
-    QFont heading = GrdSweep->horizontalHeader()->font();
-    heading.setBold(true);  // as the style draws it, to be safe
-    const QFontMetrics metrics(heading);
-    for (int column = 0; column < table_->columnCount(); ++column) {
-        int width = 60;
-        for (const QString& line : table_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
-            width = std::max(width, metrics.horizontalAdvance(line) + 16);
-        GrdSweep->setColumnWidth(column, width);
-    }
+    FitColumnsToHeadings(GrdSweep);
     // An error's message stands across the outcome columns of its row.
     GrdSweep->clearSpans();
     for (int row = 0; row < table_->rowCount(); ++row)
@@ -323,6 +312,10 @@ void TFrmExplore::seek()
         LblGoal->setText(QStringLiteral("Type the target value of %1.").arg(CbxGoalRow->currentText()));
         return;
     }
+    if (mapShown()) {
+        PnlMap->Seek(CbxGoalRow->currentData().toInt(), *target);
+        return;
+    }
     seekRequest_ = {CbxGoalRow->currentData().toInt(), *target};
     if (!lever_)
         return;
@@ -333,6 +326,7 @@ void TFrmExplore::seek()
 
 void TFrmExplore::clearSeek()
 {
+    PnlMap->ClearSeek();
     if (!seekRequest_ && !seek_)
         return;
     seekRequest_.reset();
@@ -342,7 +336,15 @@ void TFrmExplore::clearSeek()
 
 void TFrmExplore::showSeek()
 {
-    LblGoal->setText(seek_ ? QString::fromStdString(seek_->Message) : QString());
+    // The goal's answer and use of the page shown.
+    const bool map = mapShown();
+    BtnUseAsAlt1->setVisible(!map);
+    BtnUseAsAlts->setVisible(map);
+    BtnUseAsAlts->setEnabled(PnlMap->Chosen() != nullptr);
+    if (map)
+        LblGoal->setText(QString::fromStdString(PnlMap->GoalMessage()));
+    else
+        LblGoal->setText(seek_ ? QString::fromStdString(seek_->Message) : QString());
     BtnUseAsAlt1->setEnabled(seek_ && seek_->Reached);
     if (!lever_)
         return;
@@ -351,6 +353,8 @@ void TFrmExplore::showSeek()
     markers.Alternative1 = lever_->Alternative1();
     if (seek_ && seek_->Found)
         markers.Found = seek_->Found->Lever;
+    if (seek_ && seekRequest_)
+        markers.Target = {seekRequest_->first, seekRequest_->second};
     ChtSweep->Draw(lever_->Kind(), table_->Points(), outcomeRows(), markers);
 }
 

@@ -2,8 +2,9 @@
 // TFrmExplore: the Explore window, a view of one scenario document. It sweeps a lever (one of
 // the alternative kinds) over a range, draws up to three outcome rows against it above a table
 // of every outcome row per point, seeks the value of the lever that gives an outcome, and
-// saves its table. The sweeping and seeking are the document's (TLeverSweep, SeekGoal); the
-// window follows the document's inputs while it is shown.
+// saves its table; on a page of its own it maps two levers (TExploreMap). The sweeping and
+// seeking are the document's (TLeverSweep, SeekGoal); the window follows the document's inputs
+// while it is shown.
 
 #include "scenario/GoalSeek.h"
 #include "scenario/LeverSweep.h"
@@ -17,6 +18,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
+class TExploreMap;
 class QTableView;
 class TScenario;
 class TSpinEdit;
@@ -39,6 +42,9 @@ public slots:
 signals:
     // "Use as Alternative 1": the kind and the value's text for the Output sheet.
     void useAsAlternative1(int kind, const QString& value);
+    // "Use as alternatives": the map's cell for the Output sheet, Alternative 1's kind and
+    // value, then Alternative 2's.
+    void useAsAlternatives(int kind1, const QString& value1, int kind2, const QString& value2);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +60,7 @@ private:
     std::vector<int> outcomeRows() const;
     void showPoint(int index);
     void exportTable();
+    bool mapShown() const;
 
     const TScenario& scenario_;
     std::optional<TLeverSweep> lever_;
@@ -63,6 +70,8 @@ private:
     QTimer sweepTimer_;
     bool placed_ = false;  // on the screen once shown
 
+    QTabWidget* TabExplore = nullptr;
+    TExploreMap* PnlMap = nullptr;
     QComboBox* CbxLever = nullptr;
     TSpinEdit* SpeFrom = nullptr;
     TSpinEdit* SpeTo = nullptr;
@@ -77,6 +86,7 @@ private:
     QLineEdit* EdtGoalTarget = nullptr;
     QPushButton* BtnSeek = nullptr;
     QPushButton* BtnUseAsAlt1 = nullptr;
+    QPushButton* BtnUseAsAlts = nullptr;
     QLabel* LblGoal = nullptr;
     QPushButton* BtnExport = nullptr;
     QPushButton* BtnClose = nullptr;

@@ -185,6 +185,8 @@ private:
     // "Use as Alternative 1" of the Explore window: the kind chosen and the value typed on the
     // Output sheet, as the user would.
     void UseAsAlternative1(int kind, const QString& value);
+    // "Use as alternatives" of its map: both kinds chosen and both values typed, Alternative 1 first.
+    void UseAsAlternatives(int kind1, const QString& value1, int kind2, const QString& value2);
     QString shownFileName_;
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;

@@ -14,7 +14,9 @@
 
 namespace {
 
-const QColor CurveColours[3] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(128, 64, 0)};
+// Three chosen rows and a goal's row besides them.
+const QColor CurveColours[4] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(128, 64, 0), QColor(128, 0, 128)};
+const QColor TargetColour(0, 150, 150);
 
 const char* const RowProperty = "summaryRow";
 
@@ -191,9 +193,13 @@ int TSweepChart::nearestPoint(double lever) const
     return nearest;
 }
 
-void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const std::vector<int>& rows,
+void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const std::vector<int>& chosenRows,
                        const TMarkers& markers)
 {
+    // A target is read against its row's curve.
+    std::vector<int> rows = chosenRows;
+    if (markers.Target && std::find(rows.begin(), rows.end(), markers.Target->Row) == rows.end())
+        rows.push_back(markers.Target->Row);
     clear();
     levers_.clear();
     hover(-1);
@@ -220,6 +226,11 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
                 auto [found, added] = extents.try_emplace(SummaryUnit(row), *value, *value);
                 found->second = {std::min(found->second.first, *value), std::max(found->second.second, *value)};
             }
+    // A target out of reach still shows, beyond the curve.
+    if (markers.Target && extents.count(SummaryUnit(markers.Target->Row))) {
+        auto& extent = extents[SummaryUnit(markers.Target->Row)];
+        extent = {std::min(extent.first, markers.Target->Value), std::max(extent.second, markers.Target->Value)};
+    }
     QValueAxis* first = nullptr;
     for (int row : rows) {
         const std::string& unit = SummaryUnit(row);
@@ -242,7 +253,7 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
     std::map<std::string, std::vector<QColor>> axisColours;
     int colour = 0;
     for (int row : rows) {
-        QPen pen(CurveColours[colour++ % 3]);
+        QPen pen(CurveColours[colour++ % 4]);
         pen.setWidth(2);
         axisColours[SummaryUnit(row)].push_back(pen.color());
         QLineSeries* stretch = nullptr;
@@ -304,5 +315,21 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
         chart->addSeries(series);
         series->attachAxis(bottom);
         series->attachAxis(first);
+    }
+
+    // The target across the lever's range, on its row's axis, solid where the others are dashed.
+    if (markers.Target && axes.count(SummaryUnit(markers.Target->Row))) {
+        auto* series = new QLineSeries;
+        series->setProperty(RowProperty, 0);
+        series->setName(QStringLiteral("Target"));
+        QPen pen(TargetColour);
+        pen.setWidth(2);
+        pen.setStyle(Qt::DashDotLine);
+        series->setPen(pen);
+        series->append(bottom->min(), markers.Target->Value);
+        series->append(bottom->max(), markers.Target->Value);
+        chart->addSeries(series);
+        series->attachAxis(bottom);
+        series->attachAxis(axes[SummaryUnit(markers.Target->Row)]);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // TSweepChart: up to three outcome rows of a sweep drawn against the lever, one vertical axis
 // per unit in its curve's colour, with vertical lines at the lever's reference value, at
-// Alternative 1's value and at a value found by goal seeking. A point whose calculation raised
-// an error is a gap.
+// Alternative 1's value and at a value found by goal seeking, and a horizontal line at a goal's
+// target. A point whose calculation raised an error is a gap.
 
 #include "scenario/LeverSweep.h"
 
@@ -23,12 +23,18 @@ public:
         std::optional<double> Reference;
         std::optional<double> Alternative1;
         std::optional<double> Found;
+        // A goal's target in its row, which is drawn with the rest.
+        struct TTarget {
+            int Row;
+            double Value;
+        };
+        std::optional<TTarget> Target;
     };
     void Draw(int kind, const std::vector<TLeverPoint>& points, const std::vector<int>& rows, const TMarkers& markers);
 
     // The curves of an outcome row (one series per stretch without a gap).
     QList<QLineSeries*> Curves(int row) const;
-    // The vertical line of a marker: "Reference", "Alternative 1" or "Found"; nullptr when not drawn.
+    // The line of a marker: "Reference", "Alternative 1", "Found" or "Target"; nullptr when not drawn.
     QLineSeries* Marker(const QString& name) const;
 
 signals:

@@ -302,6 +302,12 @@ TEST_F(ExploreWindow, GoalSeekingFindsAValueThatCanBeUsedAsAlternativeOne)
     EXPECT_EQ(part<QLabel>("LblGoal")->text().toStdString(), seek.Message);
     ASSERT_NE(chart()->Marker("Found"), nullptr);
     EXPECT_EQ(chart()->Marker("Found")->at(0).x(), seek.Found->Lever);
+    // The target across the range, against the goal's row, which is drawn with the outcomes chosen.
+    ASSERT_FALSE(chart()->Curves(6).isEmpty());
+    QLineSeries* target = chart()->Marker("Target");
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->points(), QList<QPointF>({{0, 100}, {20, 100}}));
+    EXPECT_EQ(valueAxisOf(target), valueAxisOf(chart()->Curves(6).front()));
 
     auto* use = part<QPushButton>("BtnUseAsAlt1");
     ASSERT_TRUE(use->isEnabled());
@@ -324,6 +330,14 @@ TEST_F(ExploreWindow, GoalSeekingFindsAValueThatCanBeUsedAsAlternativeOne)
     EXPECT_EQ(part<QLabel>("LblGoal")->text().toStdString(), SeekGoal(paddock, 4, 5000, 0.1, 20).Message);
     EXPECT_FALSE(use->isEnabled());
     EXPECT_EQ(chart()->Marker("Found"), nullptr);
+    ASSERT_NE(chart()->Marker("Target"), nullptr);
+    EXPECT_EQ(chart()->Marker("Target")->at(0).y(), 5000);  // beyond the curve, still seen
+    EXPECT_GE(valueAxisOf(chart()->Marker("Target"))->max(), 5000);
+
+    // A new target clears the seek and its line.
+    typeInto(part("EdtGoalTarget"), "1");
+    EXPECT_EQ(chart()->Marker("Target"), nullptr);
+    EXPECT_TRUE(chart()->Curves(4).isEmpty());
 }
 
 TEST_F(ExploreWindow, ACommaIsADecimalPointInTheRangeAndTheTarget)
@@ -445,8 +459,8 @@ TEST(SweepChart, MarkerLinesAtTheSameValueAreEachRecognisable)
         TSweepChart::TMarkers markers;
         std::vector<const char*> shown;
     } cases[] = {
-        {{2.0, 2.0, {}}, {"Reference", "Alternative 1"}},
-        {{2.0, 2.0, 2.0}, {"Reference", "Alternative 1", "Found"}},
+        {{2.0, 2.0, {}, {}}, {"Reference", "Alternative 1"}},
+        {{2.0, 2.0, 2.0, {}}, {"Reference", "Alternative 1", "Found"}},
     };
     for (const auto& c : cases) {
         TSweepChart chart;
