@@ -407,11 +407,13 @@ TEST(SweepChart, AGapBreaksTheCurve)
 // titles of the vertical axes, turned on their side, are not labels.)
 void expectNoLabelCut(const TSweepChart& chart, const std::string& name)
 {
-    for (QGraphicsItem* item : chart.scene()->items())
+    for (QGraphicsItem* item : chart.scene()->items()) {
         if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
-            text && text->isVisible() && text->rotation() == 0)
+            text && text->isVisible() && text->rotation() == 0) {
             EXPECT_FALSE(text->toPlainText().endsWith(QLatin1String("...")))
                 << name << ": " << text->toPlainText().toStdString();
+        }
+    }
 }
 
 // The axes of the outcomes run over round numbers, with no more labels than the chart's
