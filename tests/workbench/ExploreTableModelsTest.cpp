@@ -1,38 +1,22 @@
-// The Explore window's table as an item model, checked by Qt's model tester in every state the
+// The Explore window's tables as item models, checked by Qt's model tester in every state the
 // window puts it in.
 
 #include "workbench/SweepTableModel.h"
+#include "ModelComplaints.h"
+#include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
+#include "workbench/MapTableModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QScopeGuard>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
-
-// The tester logs what it finds wrong as warnings of its own category: they are gathered here,
-// everything else goes on as before.
-QStringList complaints;
-QtMessageHandler passOn = nullptr;
-
-void gather(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && std::strcmp(context.category, "qt.modeltest") == 0)
-        complaints << message;
-    else if (passOn)
-        passOn(type, context, message);
-}
 
 TEST(SweepTableModel, KeepsTheItemModelRulesThroughEverySweep)
 {
-    complaints.clear();
-    passOn = qInstallMessageHandler(gather);
-    const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
+    const TModelComplaints complaints;
     TSweepTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(model.rowCount(), 0);
@@ -54,7 +38,31 @@ TEST(SweepTableModel, KeepsTheItemModelRulesThroughEverySweep)
     model.SetSweep(0, {});
     EXPECT_EQ(model.rowCount(), 0);
 
-    EXPECT_EQ(complaints.join('\n').toStdString(), "");
+    EXPECT_EQ(complaints.Text(), "");
+}
+
+TEST(MapTableModel, KeepsTheItemModelRulesThroughEveryMap)
+{
+    const TModelComplaints complaints;
+    TMapTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    EXPECT_EQ(model.rowCount(), 0);
+
+    TScenario scenario = TScenario::StartUp();
+    model.SetMap(1, 4, TLeverMap(scenario, 1, 4).Map(1, 3, 3, 0, 6, 4));
+    EXPECT_EQ(model.rowCount(), 12);
+
+    // A maize silage whose energy value was typed with a minus: some cells fail.
+    scenario.GrdSetEditText(TGridId::GrdVoeders, 3, 3, "-300");
+    std::vector<TMapCell> failing = TLeverMap(scenario, 2, 4).Map(0, 3000, 2, 0, 6, 7);
+    ASSERT_TRUE(failing.back().Error.has_value());
+    model.SetMap(2, 4, std::move(failing));
+    EXPECT_EQ(model.rowCount(), 14);
+    EXPECT_TRUE(model.index(13, TMapTableModel::ErrorColumn()).data().isValid());
+
+    model.SetMap(0, 1, {});
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(complaints.Text(), "");
 }
 
 }  // namespace
