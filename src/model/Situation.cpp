@@ -4,6 +4,7 @@
 #include "model/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -259,6 +260,11 @@ float TSituation::GrassIntake(int h, float allowance, float biomass, float& relI
     relIntakePct = b_.RelativeIntake(h, allowance, biomass);
     const double r = intakeFactor(relIntakePct);
     float sum = 0;
+    if (knowRows()) {
+        for (int k = 0; k < ClassCount; ++k)
+            sum = Sgl(sum + rows_->share[k] * r);
+        return sum;
+    }
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
             sum = Sgl(sum + capacity(p, c).share * r);
@@ -289,35 +295,76 @@ inline float TSituation::herdFpcmInOrder(float relIntakePct)
     return sum;
 }
 
-// The same steps taken for all classes at once, so that the processor overlaps the energy
-// responses of different classes: the costliest part of the simulation. Out of line: inlined
-// into the try block of HerdFpcm it ran a tenth slower.
-[[gnu::noinline]] float TSituation::herdFpcmBatched(float relIntakePct)
+// Fills the rows when every per-class quantity can be computed. When one raises they stay
+// unknown, and the in-order steps raise the error where it comes: they need every one of them.
+bool TSituation::knowRows()
 {
-    float response[4][6];
-    for (int p = 1; p <= 3; ++p)
-        for (int c = 1; c <= 5; ++c)
-            response[p][c] = energyRatio(p, c, relIntakePct);
-    for (int p = 1; p <= 3; ++p)
-        for (int c = 1; c <= 5; ++c)
-            response[p][c] = EnergyResponse(response[p][c]);
+    if (rows_)
+        return true;
+    try {
+        TClassRows rows;
+        int k = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c, ++k) {
+                const TGrassCapacity grass = capacity(p, c);
+                rows.perCow[k] = grass.perCow;
+                rows.share[k] = grass.share;
+                rows.supplementVem[k] = supplementVem(c);
+                rows.requirement[k] = requirement(p, c);
+                rows.potential[k] = potential(p, c);
+                rows.weight[k] = weight_[p][c];
+            }
+        rows_ = rows;
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+// energyRatio of every class, its steps unchecked so that the compiler can take the classes
+// side by side. A step that would raise leaves an infinity or a NaN, and that reaches the ratio:
+// nothing divides by it or compares it. False when a ratio is not finite.
+inline bool TSituation::energyRatios(float relIntakePct, float ratio[ClassCount]) const
+{
+    const TClassRows& rows = *rows_;
+    bool finite = true;
+    for (int k = 0; k < ClassCount; ++k) {
+        const auto grass = static_cast<float>(static_cast<double>(rows.perCow[k]) * relIntakePct / 100);
+        const auto vem = static_cast<float>(static_cast<double>(grass) * grassVem_ + rows.supplementVem[k]);
+        ratio[k] = static_cast<float>(vem / static_cast<double>(rows.requirement[k]));
+        finite &= std::isfinite(ratio[k]);
+    }
+    return finite;
+}
+
+// The energy responses of all classes before the sum, so that the processor overlaps them: the
+// costliest part of the simulation. Out of line: inlined into the try block of HerdFpcm it ran
+// a tenth slower.
+[[gnu::noinline]] float TSituation::herdFpcmOfRatios(const float ratio[ClassCount]) const
+{
+    const TClassRows& rows = *rows_;
+    float response[ClassCount];
+    for (int k = 0; k < ClassCount; ++k)
+        response[k] = EnergyResponse(ratio[k]);
     float sum = 0;
-    for (int p = 1; p <= 3; ++p)
-        for (int c = 1; c <= 5; ++c)
-            sum = addWeighted(sum, weight_[p][c], classFpcm(p, c, response[p][c]));
+    for (int k = 0; k < ClassCount; ++k)
+        sum = addWeighted(sum, rows.weight[k], Sgl(static_cast<double>(response[k]) * rows.potential[k]));
     return sum;
 }
 
-// The batch changes nothing but caches of values that never change, and an error ends the
-// simulation, so its order of steps could only show in which error is raised. After an
+// The rows change nothing but caches of values that never change, and an error ends the
+// simulation, so their order of steps could only show in which error is raised. After an
 // error the classes are taken in order, to raise the error that comes first in that order.
 float TSituation::HerdFpcm(float relIntakePct)
 {
-    try {
-        return herdFpcmBatched(relIntakePct);
-    } catch (const Exception&) {
-        return herdFpcmInOrder(relIntakePct);
+    float ratio[ClassCount];
+    if (knowRows() && energyRatios(relIntakePct, ratio)) {
+        try {
+            return herdFpcmOfRatios(ratio);
+        } catch (const Exception&) {
+        }
     }
+    return herdFpcmInOrder(relIntakePct);
 }
 
 // ---- Half days ----------------------------------------------------------------------------------

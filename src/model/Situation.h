@@ -93,7 +93,23 @@ private:
     float energyRatio(int p, int c, float relIntakePct);
     float classFpcm(int p, int c, float response);
     float herdFpcmInOrder(float relIntakePct);
-    float herdFpcmBatched(float relIntakePct);
+
+    // The per-class quantities of the herd's sums as rows, parity by parity, once every one of
+    // them is known: the half-day sums then run over them without a cache check per class.
+    static constexpr int ClassCount = 15;
+    struct TClassRows {
+        float perCow[ClassCount];
+        double share[ClassCount];
+        float supplementVem[ClassCount];
+        float requirement[ClassCount];
+        float potential[ClassCount];
+        double weight[ClassCount];
+    };
+    std::optional<TClassRows> rows_;
+
+    bool knowRows();
+    bool energyRatios(float relIntakePct, float ratio[ClassCount]) const;
+    float herdFpcmOfRatios(const float ratio[ClassCount]) const;
 
     float intakeAt(int h);
     float relIntakeAt(int h);
