@@ -124,11 +124,57 @@ float herdIntakePerHa(float grassIntake, double cowsPerHa)
     return Sgl(grassIntake / 2.0 * cowsPerHa);
 }
 
+// The arrays a half day writes from half day 0 on, and those it writes from half day 1 on.
+constexpr THalfDayTexts TMvUitvoer::*HerbageTexts[] = {
+    &TMvUitvoer::arBiomass0,   &TMvUitvoer::arBiomass5,        &TMvUitvoer::arAllowance0,
+    &TMvUitvoer::arAllowance5, &TMvUitvoer::arDisturbedGrowth, &TMvUitvoer::arAllowancePerCow,
+};
+constexpr THalfDayTexts TMvUitvoer::*IntakeTexts[] = {
+    &TMvUitvoer::arRelIntake, &TMvUitvoer::arIntake, &TMvUitvoer::arDungArea,
+    &TMvUitvoer::arUrineArea, &TMvUitvoer::arFpcm,
+};
+
+// The rows writeSummary writes.
+constexpr int SummaryRows[] = {
+    srGrazingDays,        srPaddockSize,       srResidualHerbage,    srHerbageMass,          srAllowancePerCow,
+    srAverageGrassIntake, srGrassIntakeDay1,   srGrassIntakeLastDay, srGrassIntakeReduction, srUtilisation,
+    srMaizeSilageIntake,  srGrassSilageIntake, srConcentrateIntake,  srSubstitutedGrass,     srSubstitutionRate,
+    srTotalIntake,        srAverageMilk,       srMilkDay1,           srMilkLastDay,          srMilkDecline,
+};
+
 }  // namespace
+
+void TWrittenTexts::CopyTo(TMvUitvoer& result, int situation) const
+{
+    for (int h = 0; h < HalfDays; ++h) {
+        for (const auto texts : HerbageTexts)
+            (result.*texts)[situation][h] = (result.*texts)[Situation][h];
+        if (h > 0)
+            for (const auto texts : IntakeTexts)
+                (result.*texts)[situation][h] = (result.*texts)[Situation][h];
+    }
+    if (Summary) {
+        const auto& from = result.arsam[SummaryColumnOf(Situation)];
+        auto& to = result.arsam[SummaryColumnOf(situation)];
+        for (const int row : SummaryRows)
+            to[row] = from[row];
+    }
+}
+
+TAlternative GrazingDaysRule(const TMvInvoer& input, int situation)
+{
+    if (situation == siReference)
+        return {};
+    const TAlternative& own = input.Alternatives[situation];
+    if (own.Kind == akGrazingDays || own.Kind == akResidualHerbage)
+        return own;
+    return {};
+}
 
 TSituation::TSituation(const TBedrijf& farm, TCurveCache& curves, int situation)
     : b_(farm), in_(farm.Input), curves_(curves), s_(situation), grassVem_(farm.Input.Grass[2])
 {
+    written_.Situation = situation;
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
             weight_[p][c] = herdWeight(in_.ParityPct[p], in_.ClassPct[c]);
@@ -156,8 +202,10 @@ void TSituation::Run(TMvUitvoer& result)
         }
         state_[h] = r.state();
         writeHalfDay(h);
+        written_.HalfDays = h + 1;
     }
     writeSummary();
+    written_.Summary = true;
 }
 
 // ---- Quantities that stay the same between half days -----------------------------------------
@@ -414,9 +462,7 @@ inline void TSituation::writeHalfDay(int h)
 // The alternative whose number equals the situation decides on the grazing days.
 inline float TSituation::grazingDays()
 {
-    TAlternative own;
-    if (s_ != siReference)
-        own = in_.Alternatives[s_];
+    const TAlternative own = GrazingDaysRule(in_, s_);
     if (own.Kind == akGrazingDays)
         return own.Value;
     const std::int64_t stopLevel = RoundEven(own.Kind == akResidualHerbage ? own.Value : 0.0f);

@@ -23,6 +23,20 @@ struct TCurveCache {
     std::optional<float> potential[4][6];       // FpcmCurve
 };
 
+// The texts one run of a situation wrote: its half days from 0 on, and its summary column once
+// it finished.
+struct TWrittenTexts {
+    int Situation = siReference;
+    int HalfDays = 0;
+    bool Summary = false;
+    // The same texts of another situation, copied from this one's.
+    void CopyTo(TMvUitvoer& result, int situation) const;
+};
+
+// The alternative that decides a situation's grazing days: the situation's own, when it sets
+// the grazing days or the residual herbage; none otherwise.
+TAlternative GrazingDaysRule(const TMvInvoer& input, int situation);
+
 // The quantities that do not change between half days are computed once, when first needed. A
 // computation that throws leaves nothing behind, so every error comes where the arithmetic
 // first meets it. The situation reads the farm when made and when it first needs a quantity:
@@ -37,6 +51,7 @@ public:
     void Run(TMvUitvoer& result);
     // The herbage at half day h as Run left it.
     const THerbageState& State(int halfDay) const { return state_[halfDay]; }
+    const TWrittenTexts& Written() const { return written_; }
 
     // The herd's sums weight each parity and class by its shares as entered, not normalised.
     float HerdIntakeCapacity();
@@ -63,6 +78,7 @@ private:
     TCurveCache& curves_;
     const int s_;
     TMvUitvoer* result_ = nullptr;  // while Run writes
+    TWrittenTexts written_;
     const float grassVem_;
     double weight_[4][6] = {};  // herdWeight
 
