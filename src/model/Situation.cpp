@@ -446,14 +446,22 @@ inline void TSituation::writeHalfDay(int h)
     FormatFixedInto(out.arBiomass5[s_][h], st.Biomass5, 0);
     FormatFixedInto(out.arAllowance0[s_][h], st.Allowance0, 0);
     FormatFixedInto(out.arAllowance5[s_][h], st.Allowance5, 0);
-    FormatFixedInto(out.arDisturbedGrowth[s_][h], regrowth(), 0);
+    // The regrowth, and the urine patches after half day 9, are the same every half day: their
+    // texts are copied, which costs a third of writing them.
+    if (h == 0)
+        FormatFixedInto(out.arDisturbedGrowth[s_][h], regrowth(), 0);
+    else
+        out.arDisturbedGrowth[s_][h] = out.arDisturbedGrowth[s_][h - 1];
     FormatFixedInto(out.arAllowancePerCow[s_][h], perCow(st.Allowance0, cowsPerHa()), 1);
     if (h < 1)
         return;
     FormatFixedInto(out.arRelIntake[s_][h], relIntakeAt(h), 1);
     FormatFixedInto(out.arIntake[s_][h], intakeAt(h), 1);
     FormatFixedInto(out.arDungArea[s_][h], b_.DungArea(h), 0);
-    FormatFixedInto(out.arUrineArea[s_][h], b_.UrineArea(h), 0);
+    if (h <= 9)
+        FormatFixedInto(out.arUrineArea[s_][h], b_.UrineArea(h), 0);
+    else
+        out.arUrineArea[s_][h] = out.arUrineArea[s_][h - 1];
     FormatFixedInto(out.arFpcm[s_][h], fpcmAt(h), 1);
 }
 
