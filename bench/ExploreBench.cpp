@@ -1,10 +1,11 @@
-// Exploring a lever of the start-up scenario: a sweep of 200 points as the Explore window makes
-// it when the range changes (a new lever from the document, every point calculated), against
-// Simulate of the same scenario; and goal seeking over a lever's whole range. The points share
-// the cores: the times are wall-clock times.
+// Exploring the start-up scenario: a sweep of 200 points as the Explore window makes it when the
+// range changes (a new lever from the document, every point calculated), against Simulate of
+// the same scenario; goal seeking over a lever's whole range, every value its field can show;
+// and a map of two levers. The points share the cores: the times are wall-clock times.
 
 #include "model/FarmModel.h"
 #include "scenario/GoalSeek.h"
+#include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
 #include "support/GoldenData.h"
@@ -47,7 +48,7 @@ void BM_Sweep200(benchmark::State& state)
 }
 BENCHMARK(BM_Sweep200)->DenseRange(0, 6)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Argument: kind and outcome row; allowance (3, 100 kg steps, whole kilograms) is the widest search.
+// Argument: kind and outcome row; the allowance (3: 3,001 whole kilograms) is the widest search.
 void BM_SeekGoal(benchmark::State& state)
 {
     const int kind = static_cast<int>(state.range(0));
@@ -58,6 +59,17 @@ void BM_SeekGoal(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SeekGoal)->Args({1, 4})->Args({3, 4})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A 50 x 50 map of paddock size against maize silage, as the Explore window makes it.
+void BM_Map50x50(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TLeverMap map(startUp(), 1, 4);
+        benchmark::DoNotOptimize(
+            map.Map(map.Field1().Min, map.Field1().Max, 50, map.Field2().Min, map.Field2().Max, 50));
+    }
+}
+BENCHMARK(BM_Map50x50)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,18 +20,25 @@ int FinishedCommand(int status, std::FILE* out, std::FILE* messages)
     return status;
 }
 
-TCommandScenario LoadCommandScenario(const std::string& file, std::FILE* messages)
+std::optional<std::string> FileArgument(const std::vector<std::string>& arguments, std::size_t index)
+{
+    if (index >= arguments.size())
+        return std::nullopt;
+    return arguments[index];
+}
+
+TCommandScenario LoadCommandScenario(const std::optional<std::string>& file, std::FILE* messages)
 {
     TCommandScenario loaded;
-    if (file.empty())
+    if (!file)
         loaded.Scenario = TScenario::StartUp();
     loaded.Scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
-    if (file.empty()) {
+    if (!file) {
         loaded.Error = loaded.Scenario.Calculation().Error;
         return loaded;
     }
     try {
-        loaded.Scenario.LoadScenario(file);
+        loaded.Scenario.LoadScenario(*file);
         loaded.Error = loaded.Scenario.Calculation().Error;
     } catch (const EScenarioFileError& error) {
         PrintTo(messages, std::string(error.what()) + "\n");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TCommandScenario {
     TScenario Scenario;
@@ -18,8 +19,10 @@ struct TCommandScenario {
     std::optional<std::string> Error;
 };
 
-// file empty: the start-up scenario.
-TCommandScenario LoadCommandScenario(const std::string& file, std::FILE* messages);
+// Without a file the start-up scenario. An empty file name names no file: it cannot be read.
+TCommandScenario LoadCommandScenario(const std::optional<std::string>& file, std::FILE* messages);
+// The file argument at index, nothing when the arguments end before it.
+std::optional<std::string> FileArgument(const std::vector<std::string>& arguments, std::size_t index);
 
 void PrintTo(std::FILE* stream, const std::string& text);
 // The exit status once everything is printed: standard output must have taken it all.

@@ -1,27 +1,24 @@
-// morvane: the command a user runs. The calculation (--calc) and the exploring of a lever
-// (--sweep, --seek) run here on the scenario document alone, without starting Qt; the windows
-// and the report are the desktop program's, which this command becomes.
+// morvane: the command a user runs. The calculation (--calc), the exploring of a lever
+// (--sweep, --seek), the help and the version run here on the scenario document alone,
+// without starting Qt; the windows and the report are the desktop program's, which this
+// command becomes.
 
-#include "app/CalcCommand.h"
-#include "app/ExploreCommands.h"
+#include "app/Commands.h"
 #include "app/Launcher.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--calc") == 0)
-        return RunCalc(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
-    if (argc > 1 && std::strcmp(argv[1], "--sweep") == 0)
-        return RunSweep(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
-    if (argc > 1 && std::strcmp(argv[1], "--seek") == 0)
-        return RunSeek(std::vector<std::string>(argv + 2, argv + argc), stdout, stderr);
+    if (const std::optional<int> status = RunCommand(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
+        return *status;
 
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);

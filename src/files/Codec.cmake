@@ -9,6 +9,8 @@ add_library(morvane_codec STATIC
     ScenarioCodec.h ScenarioCodec.cpp
     Latin1.h Latin1.cpp
     FileBytes.h FileBytes.cpp
+    TemporaryName.h TemporaryName.cpp
+    KeptAttributes.h KeptAttributes.cpp
     SafeFile.h SafeFile.cpp
 )
 target_include_directories(morvane_codec PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -1,8 +1,16 @@
 #pragma once
 // TSafeFile: writing a file the program keeps. The content goes to a temporary file beside
-// it (".<name>.morvane-XXXXXX"), is checked through to the disk and read back, and only then
-// takes the file's place, in one step. On any failure the old file stays as it was and no
-// temporary file is left; a failure is an Exception "Cannot create file <path>".
+// it (".<name>.morvane-XXXXXX", see files/TemporaryName.h), is checked through to the disk
+// and read back, and only then takes the file's place in one step, with the file's owner,
+// group, mode and extended attributes. A file that has to stay the same file (another user's
+// file this user may write, a file with other names) gets the checked content written into
+// it instead. Only a regular file or a name not taken yet is replaced; a link writes the file
+// at the end of its chain. On any failure the old file stays as it was and no temporary file
+// is left; a failure is an Exception "Cannot create file <path>: <reason>".
+//
+// Each save holds a lock on its temporary file until its end, so that saves of one name at
+// the same time all succeed: the clean-up after a save removes only the temporary files no
+// save holds, those of saves that were killed.
 
 #include <functional>
 #include <string>
@@ -10,8 +18,8 @@
 
 class TSafeFile {
 public:
-    // Creates the temporary file beside path (in the file system's encoding); a path that
-    // is a link writes the file it links to.
+    // Refuses a file it may not replace and creates the temporary file beside path (in the
+    // file system's encoding).
     explicit TSafeFile(const std::string& path);
     // Removes the temporary file unless committed.
     ~TSafeFile();
@@ -20,21 +28,32 @@ public:
 
     const std::string& Path() const { return path_; }
     // Where the content is written before it takes the file's place; another writer (a
-    // printer engine) may write it too.
+    // printer engine) may write it too, by name.
     const std::string& TemporaryPath() const { return temporary_; }
     void Write(std::string_view bytes);
-    // Flushes the temporary file to the disk, reads it back and hands its bytes to accept;
-    // when accepted it gets the old file's permissions (a new file the usual ones) and takes
-    // its place. Stray temporary files of earlier saves of this file are removed afterwards.
+    // Flushes the temporary file to the disk, reads it back and hands its bytes to accept
+    // (an empty one takes anything); when accepted they take the file's place (a new file gets the
+    // usual permissions). Stray temporary files of this file are removed afterwards.
     void Commit(const std::function<bool(const std::string& written)>& accept);
 
 private:
-    [[noreturn]] void fail();
+    [[noreturn]] void fail(const std::string& reason) const;
+    [[noreturn]] void failWithSystemReason() const;
+    // False when there is no file of the target's name yet; refuses what may not be replaced.
+    bool examineTarget(struct stat* status) const;
+    void createTemporary();
+    std::string unreadReason(std::size_t size) const;
+    void replaceTarget();
+    void writeIntoTarget(const std::string& bytes);
+    void removeStrays() const;
 
     std::string path_;
+    std::string target_;
+    std::string folder_;
+    std::string stem_;
     std::string temporary_;
     int descriptor_ = -1;
-    bool committed_ = false;
+    bool ownsTemporary_ = false;
 };
 
 // Writes bytes to path through a TSafeFile that accepts only exactly these bytes read back.

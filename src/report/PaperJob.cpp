@@ -70,10 +70,10 @@ bool TPaperJob::Print(QString* error)
             return false;
         safe.Commit(IsCompletePdf);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& raised) {
         printer_.setOutputFileName(file);
         if (error)
-            *error = QStringLiteral("Cannot create file %1").arg(file);
+            *error = QFile::decodeName(raised.what());
         return false;
     }
 }

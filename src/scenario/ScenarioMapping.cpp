@@ -248,11 +248,12 @@ void TScenario::Save(const std::string& path)
 {
     const std::string bytes = WriteScenario(ToFile());
     // Written beside the target and put in its place only when read back whole: a failed save
-    // leaves the old file as it was, and the name and the saved state as they were.
+    // leaves the old file as it was, and the name and the saved state as they were; its
+    // message says why.
     try {
         WriteFileSafely(path, bytes);
-    } catch (const std::exception&) {
-        throw EScenarioFileError("Cannot create file " + path);
+    } catch (const std::exception& error) {
+        throw EScenarioFileError(error.what());
     }
     fileName_ = path;
     modified_ = false;

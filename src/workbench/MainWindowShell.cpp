@@ -29,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -81,6 +80,14 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
         DlgNxInfoBox->DownloadAdres =
             settings.ReadString(section, QStringLiteral("DownloadAdres"), DlgNxInfoBox->DownloadAdres);
         DlgNxInfoBox->TimeoutMs = settings.ReadInteger(section, QStringLiteral("TimeoutMs"), DlgNxInfoBox->TimeoutMs);
+        // Said once, here: from then on the file only reads as empty.
+        if (settings.Refused())
+            Dialogs::showWarning(
+                QStringLiteral("The settings file %1 is larger than settings ever are, so it cannot be "
+                               "Morvane's. Morvane starts with its default settings and leaves the "
+                               "file as it is.")
+                    .arg(settings.InitialFileName().isEmpty() ? settings.FileName() : settings.InitialFileName()),
+                this);
     }
 
     CreateSheets();
@@ -217,7 +224,11 @@ void TFrmHoofdFormulier::CreateMenus()
 
     MitHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     MitHelp->menuAction()->setStatusTip(QStringLiteral("Toegang online help"));
-    item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    QAction* website =
+        item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    website->setObjectName(QStringLiteral("Website1"));
+    // A build without a web site offers none.
+    website->setVisible(DlgNxInfoBox->HasWebsite());
     item(MitHelp, QStringLiteral("&Manual"), QString(), &TFrmHoofdFormulier::MitHandleidingClick);
     item(MitHelp, QStringLiteral("&Product support"), QStringLiteral("Achtergrondinformatie bij het programma"),
          &TFrmHoofdFormulier::MitProduktondersteuningClick);
@@ -271,7 +282,8 @@ void TFrmHoofdFormulier::CreateSpeedBar()
 void TFrmHoofdFormulier::FitWindowToSheets()
 {
     // The design size, or more when the system's fonts make a sheet larger, so that no sheet
-    // needs the scroll bars; the long result tables scroll within their own sheet.
+    // needs the scroll bars; the long result tables scroll within their own sheet. A screen too
+    // small for it gets a smaller window, whose sheets then scroll.
     int width = 0, height = 0;
     for (int i = 0; i < TabMorvane->count(); ++i) {
         const QWidget* sheet = TabMorvane->widget(i);
@@ -279,11 +291,10 @@ void TFrmHoofdFormulier::FitWindowToSheets()
         height = std::max({height, sheet->minimumSizeHint().height(), sheet->minimumSize().height()});
     }
     const QSize tabs = TabMorvane->tabBar()->sizeHint();
-    QSize size(std::max({804, width + 8, tabs.width() + 8}),
-               std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableSize());
-    resize(size);
+    const QSize size(std::max({804, width + 8, tabs.width() + 8}),
+                     std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22)
+                         + menuBar()->sizeHint().height());
+    resize(size.boundedTo(WindowStyle::roomOnScreen(this)));
 }
 
 void TFrmHoofdFormulier::SetStatusBarHeight(int height)

@@ -8,6 +8,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/DialogSeam.h"
 
+#include <QFile>
 #include <QTabWidget>
 
 namespace {
@@ -33,6 +34,8 @@ TNxPreview& TFrmHoofdFormulier::PrintPreview()
         PnxPrintPreview = new TNxPreview(this);
         PnxPrintPreview->SetOnPaint([this](TPreviewCanvas& canvas, int page) { PnxPrintPreviewPaint(canvas, page); });
     }
+    // Named after the scenario's file as it is now: it may have been saved under another name.
+    NameReportDocument(PnxPrintPreview->printer(), QFile::decodeName(QByteArray::fromStdString(scenario_.FileName())));
     return *PnxPrintPreview;
 }
 

@@ -53,8 +53,8 @@ bool TFrmHoofdFormulier::SaveScenarioFile(const QByteArray& nativePath)
     // A failed save leaves the old file, the name, the caption and the saved state as they were.
     try {
         scenario_.Save(nativePath.toStdString());
-    } catch (const std::exception&) {
-        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(QFile::decodeName(nativePath)), this);
+    } catch (const std::exception& error) {
+        Dialogs::showError(QFile::decodeName(error.what()), this);
         return false;
     }
     ShowDocument();

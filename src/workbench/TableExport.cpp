@@ -31,19 +31,20 @@ bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& c
     try {
         TBusyCursor busy;
         WriteFileSafely(QFile::encodeName(fileName).toStdString(), csv);
-    } catch (const std::exception&) {
-        Dialogs::showError(QStringLiteral("Cannot create file %1").arg(fileName), parent);
+    } catch (const std::exception& error) {
+        Dialogs::showError(QFile::decodeName(error.what()), parent);
         return false;
     }
     return true;
 }
 
-bool ExportTables(QWidget* parent, const TMvUitvoer& results, const QString& proposed)
+bool ExportTables(QWidget* parent, const TMvUitvoer& results, const TAlternativeHeaders& headers,
+                  const QString& proposed)
 {
     const QString summary = AskCsvFileName(parent, QStringLiteral("Tabellen exporteren"), proposed);
     if (summary.isEmpty())
         return false;
-    for (const auto& [path, csv] : ExportedTables(results, QFile::encodeName(summary).toStdString()))
+    for (const auto& [path, csv] : ExportedTables(results, headers, QFile::encodeName(summary).toStdString()))
         if (!WriteCsvFile(parent, QFile::decodeName(QByteArray::fromStdString(path)), csv))
             return false;
     return true;

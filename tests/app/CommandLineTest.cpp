@@ -2,6 +2,7 @@
 
 #include "files/ScenarioCodec.h"
 #include "support/GoldenData.h"
+#include "support/PdfInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +46,43 @@ Finished morvane(const QStringList& arguments, std::function<void()> prepare = {
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
+}
+
+// Runs morvane where a program that started Qt would stop: for want of the platform named
+// here (no display either), and with a home that it would create its settings in.
+Finished morvaneWithoutQt(const QStringList& arguments, const QString& noHome)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+    environment.insert(QStringLiteral("HOME"), noHome);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MORVANE_BINARY), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+// Runs morvane with arguments in the file system's own bytes. QProcess passes its arguments
+// as text, which cannot hold a name that is not UTF-8; the shell's command line is bytes.
+Finished morvaneWithBytes(const std::vector<std::string>& arguments, const QString& folder)
+{
+    const std::string out = QFile::encodeName(folder + "/morvane.out").toStdString();
+    const std::string err = QFile::encodeName(folder + "/morvane.err").toStdString();
+    std::string line = "env -u DISPLAY -u QT_QPA_PLATFORM '" MORVANE_BINARY "'";
+    for (const std::string& argument : arguments)
+        line += " '" + argument + "'";  // the tests' names hold no quote
+    line += " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(line.c_str());
+    const auto contents = [](const std::string& path) {
+        QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    Finished run {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return run;
 }
 
 class CommandLine : public ::testing::Test {
@@ -128,14 +172,7 @@ TEST_F(CommandLine, CalcStartsNothingOfQt)
 TEST_F(CommandLine, SweepSeekAndCsvRunWithoutQt)
 {
     const auto runWithoutQt = [this](const QStringList& arguments) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
-        environment.insert(QStringLiteral("HOME"), path("no-home"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(MORVANE_BINARY), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return Finished {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        return morvaneWithoutQt(arguments, path("no-home"));
     };
     const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));
 
@@ -156,12 +193,38 @@ TEST_F(CommandLine, SweepSeekAndCsvRunWithoutQt)
 
     run = runWithoutQt({"--calc", "--csv"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith("Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2\n"));
+    EXPECT_TRUE(run.out.startsWith("Quantity,Unit,Reference situation,Alternative 1: Intake DM maize silage 0.0 "
+                                   "kg dm/cow/day,Alternative 1+2: Intake DM maize silage 0.0 kg dm/cow/day\n"));
 
     run = runWithoutQt({"--sweep", "1", "1", "3"});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.err.startsWith("usage: morvane --sweep KIND FROM TO POINTS [FILE.mvz]\n")) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("no-home")));
+}
+
+// The help, the version and a refused option need no display either: they never reach the
+// desktop program.
+TEST_F(CommandLine, HelpVersionAndUnknownOptionsRunWithoutQt)
+{
+    for (const char* help : {"--help", "-h"}) {
+        const Finished run = morvaneWithoutQt({help}, path("no-home"));
+        EXPECT_EQ(run.status, 0) << help << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("usage: morvane [FILE.mvz]")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("morvane --report [FILE.mvz] OUT.pdf"));
+        EXPECT_TRUE(run.err.isEmpty());
+    }
+    const Finished version = morvaneWithoutQt({"--version"}, path("no-home"));
+    EXPECT_EQ(version.status, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, "Morvane 2011.00 - 16 augustus 2011\n");
+
+    for (const QStringList& arguments : {QStringList {"--csv", "--calc"}, QStringList {"--bogus"}}) {
+        const Finished run = morvaneWithoutQt(arguments, path("no-home"));
+        EXPECT_EQ(run.status, 3) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("morvane: unknown option " + arguments[0].toUtf8() + "\nusage: morvane"))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
     EXPECT_FALSE(QFile::exists(path("no-home")));
 }
 
@@ -221,6 +284,11 @@ TEST_F(CommandLine, ReportWritesTheThreePagesAsPdf)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+    if (HasPdfInfo()) {
+        const QMap<QString, QString> info = PdfInfo(pdf);
+        EXPECT_EQ(info.value("Title"), "Morvane report - standard.mvz");
+        EXPECT_EQ(info.value("Creator"), "Morvane 2011.00");
+    }
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
@@ -267,6 +335,20 @@ TEST_F(CommandLine, TheReportReplacesNothingButAPdf)
     EXPECT_EQ(run.status, 4);
     EXPECT_TRUE(run.err.contains("Cannot create file " + path("notes.PDF").toUtf8())) << run.err.toStdString();
 
+    // An empty file holds nothing to lose; a folder is no file to replace.
+    QFile empty(path("empty.pdf"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    run = morvane({"--report", path("empty.pdf")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(empty.read(5) == "%PDF-");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.pdf")));
+    run = morvane({"--report", path("folder.pdf")});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_TRUE(run.err.contains("Cannot create file " + path("folder.pdf").toUtf8() + ": it is not a PDF"))
+        << run.err.toStdString();
+
     QFile farmAfter(path("myfarm.mvz"));
     ASSERT_TRUE(farmAfter.open(QIODevice::ReadOnly));
     EXPECT_EQ(farmAfter.readAll(), farm);
@@ -274,7 +356,41 @@ TEST_F(CommandLine, TheReportReplacesNothingButAPdf)
     EXPECT_EQ(notes.readAll(), "my notes");
 }
 
-// On a full disk the report fails with its message and leaves the old PDF and no other file.
+// Names that are not UTF-8 keep their bytes, in the file written and in the messages.
+TEST_F(CommandLine, TheReportKeepsTheBytesOfItsFileNames)
+{
+    // Qt's listings pass over such names: the folder's own, removed at the end.
+    const std::filesystem::path folder = QFile::encodeName(dir.path()).toStdString() + "/bytes";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string missing = (folder / "n\xff.mvz").string();
+    Finished run = morvaneWithBytes({"--report", missing, (folder / "r.pdf").string()}, dir.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.toStdString(), "Cannot open file " + missing + "\n");
+
+    const std::string pdf = (folder / "r\xff.pdf").string();
+    for (int time = 0; time < 2; ++time) {  // a new PDF, then the PDF replaced
+        run = morvaneWithBytes({"--report", TestDataPath("standard.mvz"), pdf}, dir.path());
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>({"r\xff.pdf"}));
+    std::ifstream written(pdf, std::ios::binary);
+    std::string start(5, '\0');
+    EXPECT_TRUE(written.read(start.data(), 5));
+    EXPECT_EQ(start, "%PDF-");
+
+    const std::string notes = (folder / "notes\xff.pdf").string();
+    std::ofstream(notes) << "my notes";
+    run = morvaneWithBytes({"--report", notes}, dir.path());
+    EXPECT_EQ(run.status, 4);
+    EXPECT_EQ(run.err.toStdString(), "Cannot create file " + notes + ": it is not a PDF\n");
+    std::filesystem::remove_all(folder);
+}
+
+// On a full disk the report fails with its message and the reason, and leaves the old PDF and no
+// other file.
 TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
 {
     const QString pdf = path("report.pdf");
@@ -291,7 +407,8 @@ TEST_F(CommandLine, AReportOnAFullDiskKeepsTheOldPdf)
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     EXPECT_EQ(run.status, 4);
-    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8())) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Cannot create file " + pdf.toUtf8() + ": " + std::strerror(EFBIG)))
+        << run.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"report.pdf"}));

@@ -6,6 +6,7 @@
 #include "files/ScenarioCodec.h"
 #include "scenario/CsvTables.h"
 #include "scenario/GoalSeek.h"
+#include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
 #include "support/CommandRun.h"
@@ -73,16 +74,41 @@ TEST_F(ExploreCommands, SweepPrintsTheSweepTable)
     EXPECT_NE(failing.out.find("\n6.0,,"), std::string::npos);
 }
 
+// A limit beyond what a double holds is still a number: beyond any limit of the kind, or 0.
+TEST_F(ExploreCommands, ALimitBeyondTheKindsIsTheKindsLimit)
+{
+    TLeverSweep paddock(start, 1);
+    const struct {
+        Arguments arguments;
+        double from, to;
+    } cases[] = {
+        {{"1", "1", "1e999", "4"}, 1, paddock.Maximum()},
+        {{"1", "-1E+999", " 3 ", " 4 "}, paddock.Minimum(), 3},
+        {{"1", "1e-999", "3", "4"}, 0, 3},
+        {{"1", "25", "-0.000001e-999", "4"}, 25, 0},
+    };
+    for (const auto& c : cases) {
+        const TRun sweep = run(RunSweep, c.arguments);
+        EXPECT_EQ(sweep.status, ExitOk) << c.arguments[1] << " " << c.arguments[2] << sweep.err;
+        EXPECT_EQ(sweep.out, SweepCsv(1, paddock.Sweep(c.from, c.to, 4))) << c.arguments[1] << " " << c.arguments[2];
+    }
+    const std::string maximum = run(RunSweep, {"1", "1e999", "1e999", "1"}).out;
+    EXPECT_NE(maximum.find("\n20.0,"), std::string::npos) << maximum;
+}
+
 TEST_F(ExploreCommands, SeekPrintsTheValueFoundOrSaysWhyThereIsNone)
 {
     TLeverSweep paddock(start, 1);
     const TGoalSeek seek = SeekGoal(paddock, 6, 100);
     ASSERT_TRUE(seek.Reached);
+    // A row or kind as the usage and the output title it, blanks around the arguments ignored.
     for (const Arguments& arguments :
-         {Arguments {"1", "6", "100"}, Arguments {"Paddock size", "Allowance per cow (above stubble)", "100"}}) {
+         {Arguments {"1", "6", "100"}, Arguments {"Paddock size", "Allowance per cow (above stubble)", "100"},
+          Arguments {" paddock size (ha)", "Allowance per cow (above stubble) (KG DM/COW) ", "\t100 "},
+          Arguments {" 1\t", " 6 ", "100"}}) {
         const TRun found = run(RunSeek, arguments);
-        EXPECT_EQ(found.status, ExitOk);
-        EXPECT_EQ(found.err, "");
+        EXPECT_EQ(found.status, ExitOk) << arguments[0] << "|" << arguments[1];
+        EXPECT_EQ(found.err, seek.Message + "\n");  // 3.8 and 3.9 ha come equally close
         EXPECT_EQ(found.out, "Paddock size (ha),Allowance per cow (above stubble) (kg dm/cow)\n" + seek.Found->LeverText
                                  + "," + seek.Found->Column[6] + "\n");
     }
@@ -90,9 +116,44 @@ TEST_F(ExploreCommands, SeekPrintsTheValueFoundOrSaysWhyThereIsNone)
     const TRun outOfReach = run(RunSeek, {"1", "4", "5000"});
     EXPECT_EQ(outOfReach.status, ExitSimulationError);
     EXPECT_EQ(outOfReach.out, "");
-    EXPECT_EQ(outOfReach.err,
-              "The target 5000 is out of reach: with Paddock size from 0.1 to 20.0 (ha), Residual herbage "
-              "mass runs from 188 to 1317 (kg dm/ha).\n");
+    EXPECT_EQ(outOfReach.err, SeekGoal(paddock, 4, 5000).Message + "\n");
+
+    // Values as close as the one found are named on standard error.
+    TLeverSweep residual(start, 2);
+    const TGoalSeek run0 = SeekGoal(residual, srGrazingDays, 0);
+    const TRun runs = run(RunSeek, {"2", "2", "0"});
+    EXPECT_EQ(runs.status, ExitOk);
+    EXPECT_EQ(runs.out,
+              "Residual herbage mass (kg dm/ha),Number of grazing days (days)\n" + run0.Found->LeverText + ",0.0\n");
+    EXPECT_EQ(runs.err, run0.Message + "\n");
+}
+
+TEST_F(ExploreCommands, MapPrintsACellPerPairOfValues)
+{
+    TLeverMap map(start, 1, 4);
+    const std::string expected = MapCsv(1, 4, map.Map(1, 3, 3, 0, 4, 2));
+    const TRun printed = run(RunMap, {"Paddock size", "1", "3", "3", "4", "0", "4", "2"});
+    EXPECT_EQ(printed.status, ExitOk) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    EXPECT_EQ(printed.out, expected);
+    EXPECT_EQ(run(RunMap, {"1", "1e999", "1e999", "1", "4", "0", "0", "1"}).out.substr(expected.find('\n') + 1, 9),
+              "20.0,0.0,");
+
+    TScenario negativeMaize = start;
+    negativeMaize.GrdSetEditText(TGridId::GrdVoeders, 3, 3, "-300");
+    const TRun failing =
+        run(RunMap, {"1", "2", "2", "1", "4", "0", "6", "2", scenarioFile("maize.mvz", negativeMaize)});
+    EXPECT_EQ(failing.status, ExitSimulationError);
+    EXPECT_EQ(failing.out, MapCsv(1, 4, TLeverMap(negativeMaize, 1, 4).Map(2, 2, 1, 0, 6, 2)));
+
+    for (const Arguments& wrong :
+         {Arguments {"1", "1", "3", "3", "4", "0", "4"}, Arguments {"1", "1", "3", "201", "4", "0", "4", "2"},
+          Arguments {"1", "1", "3", "3", "7", "0", "4", "2"}}) {
+        const TRun refused = run(RunMap, wrong);
+        EXPECT_EQ(refused.status, ExitUsage);
+        EXPECT_EQ(refused.err.rfind("usage: morvane --map", 0), 0u) << refused.err;
+    }
+    EXPECT_EQ(run(RunMap, {"1", "1", "3", "3", "4", "0", "4", "2", ""}).status, ExitUnreadable);
 }
 
 TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
@@ -103,7 +164,7 @@ TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
         const TRun csv = run(RunCalc, arguments);
         EXPECT_EQ(csv.status, ExitOk);
         EXPECT_EQ(csv.err, "");
-        EXPECT_EQ(csv.out, SummaryCsv(start.Calculation().Results));
+        EXPECT_EQ(csv.out, SummaryCsv(start.Calculation().Results, AlternativeHeaders(start)));
     }
     EXPECT_EQ(run(RunCalc, {standard}).out.substr(0, 9), "{\"error\":");
 
@@ -114,7 +175,8 @@ TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
     EXPECT_EQ(failed.status, ExitSimulationError);
     EXPECT_EQ(failed.err, "Floating point division by zero\n");
     EXPECT_EQ(failed.out.substr(0, failed.out.find('\n')),
-              "Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2");
+              "Quantity,Unit,Reference situation,Alternative 1: Intake DM maize silage 0 kg dm/cow/day,"
+              "Alternative 1+2: Intake DM maize silage 0 kg dm/cow/day");
 }
 
 TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
@@ -129,6 +191,11 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
         {RunSweep, {"7", "1", "3", "5"}, "usage: morvane --sweep"},
         {RunSweep, {"Paddock", "1", "3", "5"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1,5", "3", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1e999x", "3", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1", "inf", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1", "0x1p9999", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", "1e", "3", "5"}, "usage: morvane --sweep"},
+        {RunSweep, {"1", " ", "3", "5"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1", "3", "0"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1", "3", "1001"}, "usage: morvane --sweep"},
         {RunSweep, {"1", "1", "3", "5.5"}, "usage: morvane --sweep"},
@@ -137,6 +204,8 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
         {RunSeek, {"1", "8", "5"}, "usage: morvane --seek"},  // a heading
         {RunSeek, {"1", "30", "5"}, "usage: morvane --seek"},
         {RunSeek, {"1", "Residual", "5"}, "usage: morvane --seek"},
+        {RunSeek, {"1", "Average milkyield (kg dm/cow/day)", "5"}, "usage: morvane --seek"},
+        {RunSeek, {"1", "Average milkyield kg FPCM/cow/day", "5"}, "usage: morvane --seek"},
         {RunSeek, {"1", "4", "much"}, "usage: morvane --seek"},
         {RunCalc, {"--csv", "a.mvz", "b.mvz"}, "usage: morvane --calc --csv [FILE.mvz]\n"},
     };
@@ -153,16 +222,19 @@ TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)
     EXPECT_NE(seekUsage.find("  26  Average milkyield (kg FPCM/cow/day)\n"), std::string::npos) << seekUsage;
 }
 
+// An empty name names no file, as for --calc: it is not the start-up scenario.
 TEST_F(ExploreCommands, AFileThatCannotBeReadIsStatusTwo)
 {
-    const std::string missing = (folder / "missing.mvz").string();
-    for (const auto& [command, arguments] : {std::pair<Command, Arguments> {RunSweep, {"1", "1", "3", "5", missing}},
-                                             {RunSeek, {"1", "4", "500", missing}},
-                                             {RunCalc, {"--csv", missing}}}) {
-        const TRun unreadable = run(command, arguments);
-        EXPECT_EQ(unreadable.status, ExitUnreadable);
-        EXPECT_EQ(unreadable.err, "Cannot open file " + missing + "\n");
-        EXPECT_EQ(unreadable.out, "");
+    for (const std::string& file : {(folder / "missing.mvz").string(), std::string()}) {
+        for (const auto& [command, arguments] : {std::pair<Command, Arguments> {RunSweep, {"1", "1", "3", "5", file}},
+                                                 {RunSeek, {"1", "4", "500", file}},
+                                                 {RunCalc, {"--csv", file}},
+                                                 {RunCalc, {file}}}) {
+            const TRun unreadable = run(command, arguments);
+            EXPECT_EQ(unreadable.status, ExitUnreadable) << ::testing::PrintToString(arguments);
+            EXPECT_EQ(unreadable.err, "Cannot open file " + file + "\n");
+            EXPECT_EQ(unreadable.out, "");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "files/ScenarioCodec.h"
 #include "support/TestFolder.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -239,7 +240,7 @@ TEST_F(ScenarioFiles, SavingWritesTheFileAndOnlyThenMakesItTheCurrentOne)
         s.Save(unwritable);
         ADD_FAILURE() << "saved into a folder that does not exist";
     } catch (const EScenarioFileError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot create file " + unwritable);
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + unwritable + ": " + std::strerror(ENOENT));
     }
     EXPECT_EQ(s.FileName(), path);
     std::filesystem::remove_all(folder);

@@ -2,6 +2,7 @@
 
 #include "report/PreviewWindow.h"
 #include "report/PrintComponent.h"
+#include "support/PdfInfo.h"
 
 #include <QFile>
 #include <QLabel>
@@ -39,12 +40,20 @@ TEST_F(Printing, PrintAsksForPrinterAndRangeAndPrintsTheReport)
     QFile all(path("all.pdf"));
     ASSERT_TRUE(all.open(QIODevice::ReadOnly));
     EXPECT_TRUE(all.read(5) == "%PDF-");
+    if (HasPdfInfo()) {
+        EXPECT_EQ(PdfInfo(path("all.pdf")).value("Title"), "Morvane report");
+    }
 
+    // Once saved, the document is named after the scenario's file.
+    ASSERT_TRUE(w->SaveScenario(path("farm.mvz")));
     printToFile(path("two.pdf"), 2, 9);
     w->MitAfdrukkenClick();
     EXPECT_EQ(w->PrintPreview().FromPage(), 2);
     EXPECT_EQ(w->PrintPreview().ToPage(), 3);
     EXPECT_TRUE(QFile::exists(path("two.pdf")));
+    if (HasPdfInfo()) {
+        EXPECT_EQ(PdfInfo(path("two.pdf")).value("Title"), "Morvane report - farm.mvz");
+    }
 
     // A cancelled dialog prints nothing.
     w->MitAfdrukkenClick();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -101,8 +102,8 @@ TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
     EXPECT_EQ(spin("SpePerceelOpp")->text(), "4.4");  // nothing was read, nothing changed
 }
 
-// Save as over a scenario on a full disk: the message, and the old file, the name, the caption
-// and the saved state as they were.
+// Save as over a scenario on a full disk: the message with the reason, and the old file, the
+// name, the caption and the saved state as they were.
 TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
 {
     const QString file = path("scen.mvz");
@@ -114,7 +115,7 @@ TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
         testSeam().fileNames.push_back(file);
         w->MitOpslaanalsClick();
     }
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot create file " + file}));
+    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot create file " + file + ": " + std::strerror(EFBIG)}));
     EXPECT_EQ(bytesOf(file), before);
     EXPECT_EQ(QDir(dir.path()).entryList({"*scen*"}, QDir::Files | QDir::Hidden), QStringList({"scen.mvz"}));
     EXPECT_EQ(w->FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
@@ -179,6 +180,20 @@ TEST_F(ScenarioFiles, AFifoIsNoFileToOpen)
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot open file " + path("fifo.mvz")}));
 }
 
+// Save as onto a fifo: it stays a fifo, nothing waits for a reader, and the message says why.
+TEST_F(ScenarioFiles, AFifoIsNoFileToSaveOnto)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.mvz")).constData(), 0600), 0);
+    testSeam().fileNames.push_back(path("fifo.mvz"));
+    w->MitOpslaanalsClick();
+    EXPECT_EQ(testSeam().messageTexts(),
+              QStringList({"Cannot create file " + path("fifo.mvz") + ": it is not a regular file"}));
+    struct stat status { };
+    ASSERT_EQ(::lstat(QFile::encodeName(path("fifo.mvz")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(w->FileName(), "");
+}
+
 TEST_F(ScenarioFiles, AFailedSaveLeavesTheNameAndTheOldFile)
 {
     const QString file = path("kept.mvz");
@@ -186,7 +201,8 @@ TEST_F(ScenarioFiles, AFailedSaveLeavesTheNameAndTheOldFile)
     const QByteArray before = bytesOf(file);
     const QString blocked = path("kept.mvz/inside.mvz");  // its folder is a file
     EXPECT_FALSE(w->SaveScenario(blocked));
-    EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot create file " + blocked}));
+    EXPECT_EQ(testSeam().messageTexts(),
+              QStringList({"Cannot create file " + blocked + ": " + std::strerror(ENOTDIR)}));
     EXPECT_EQ(w->FileName(), file);
     EXPECT_EQ(bytesOf(file), before);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// What a file keeps when a new copy takes its place: its owner and group, its mode and its
+// extended attributes, given to the copy (an open descriptor) before it is renamed.
+
+#include <string>
+#include <sys/stat.h>
+
+// Gives the copy the old file's owner and group; false when this user may not (only root
+// gives a file to another user, a user gives it only a group of their own).
+bool KeepOwner(int copy, const struct stat& old);
+// After KeepOwner, since a change of owner clears the set-id bits.
+bool KeepMode(int copy, const struct stat& old);
+// Copies the attributes of the file at oldPath; what this user may not set (security.*
+// without the right, say) or the file system does not take is left out.
+void KeepExtendedAttributes(int copy, const std::string& oldPath);
