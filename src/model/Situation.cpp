@@ -201,11 +201,21 @@ void TSituation::Run(TMvUitvoer& result)
             relIntake_[h] = ri;
         }
         state_[h] = r.state();
-        writeHalfDay(h);
-        written_.HalfDays = h + 1;
+        if (halfDayTexts_) {
+            writeHalfDay(h);
+            written_.HalfDays = h + 1;
+        } else {
+            computeHalfDay(h);
+        }
     }
     writeSummary();
     written_.Summary = true;
+}
+
+void TSituation::RunSummary(TMvUitvoer& result)
+{
+    halfDayTexts_ = false;
+    Run(result);
 }
 
 // ---- Quantities that stay the same between half days -----------------------------------------
@@ -463,6 +473,21 @@ inline void TSituation::writeHalfDay(int h)
     else
         out.arUrineArea[s_][h] = out.arUrineArea[s_][h - 1];
     FormatFixedInto(out.arFpcm[s_][h], fpcmAt(h), 1);
+}
+
+// The values writeHalfDay shows, in its order; formatting them cannot raise.
+inline void TSituation::computeHalfDay(int h)
+{
+    if (h == 0)
+        regrowth();
+    perCow(state_[h].Allowance0, cowsPerHa());
+    if (h < 1)
+        return;
+    intakeAt(h);
+    b_.DungArea(h);
+    if (h <= 9)
+        b_.UrineArea(h);
+    fpcmAt(h);
 }
 
 // ---- Summary -------------------------------------------------------------------------------------

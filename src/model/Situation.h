@@ -49,6 +49,9 @@ public:
 
     // The situation's half-day texts and summary column. Errors end it, keeping what was written.
     void Run(TMvUitvoer& result);
+    // Only the summary column, as Run writes it. Every value the half-day texts show is still
+    // computed, so that an error ends it where it ends Run.
+    void RunSummary(TMvUitvoer& result);
     // The herbage at half day h as Run left it.
     const THerbageState& State(int halfDay) const { return state_[halfDay]; }
     const TWrittenTexts& Written() const { return written_; }
@@ -78,6 +81,7 @@ private:
     TCurveCache& curves_;
     const int s_;
     TMvUitvoer* result_ = nullptr;  // while Run writes
+    bool halfDayTexts_ = true;
     TWrittenTexts written_;
     const float grassVem_;
     double weight_[4][6] = {};  // herdWeight
@@ -131,6 +135,7 @@ private:
     float relIntakeAt(int h);
     float fpcmAt(int h);
     void writeHalfDay(int h);
+    void computeHalfDay(int h);
 
     float grazingDays();
     float averageIntake(int n);

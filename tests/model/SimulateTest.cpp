@@ -159,6 +159,54 @@ TEST(Simulate, EachSituationHasTheStatesAndTextsOfItsRunAlone)
     }
 }
 
+TEST(Simulate, ASummaryRunWritesTheSummaryOfAFullRunAndEndsOnItsError)
+{
+    // A summary run computes what the half-day texts show without writing them: a fault in a
+    // half day beyond those the summary takes still ends it, with nothing in its column.
+    const struct {
+        const char* what;
+        void (*change)(TMvInvoer&);
+    } cases[] = {
+        {"standard", [](TMvInvoer&) {}},
+        {"a larger paddock",
+         [](TMvInvoer& in) {
+             in.Alternatives[1] = {akPaddockSize, 3.4f};
+         }},
+        {"a fault after the grazing days",
+         [](TMvInvoer& in) {
+             in.Feeds[fdConcentrate][faVem] = -1000;
+             in.Alternatives[1] = {akGrazingDays, 1};
+         }},
+        {"unknown nitrogen level", [](TMvInvoer& in) { in.NitrogenCode = ""; }},
+        {"no cows", [](TMvInvoer& in) { in.Cows = 0; }},
+        {"grass fill value 0", [](TMvInvoer& in) { in.Grass[7] = 0; }},
+    };
+    for (const auto& c : cases) {
+        TMvInvoer input = StandardInput();
+        c.change(input);
+        TMvUitvoer full, summaryOnly;
+        std::string fullError, summaryError;
+        for (const bool whole : {true, false}) {
+            TBedrijf farm;
+            farm.LoadSituation(input, siAlternative1);
+            TCurveCache curves;
+            TSituation situation(farm, curves, siAlternative1);
+            try {
+                if (whole)
+                    situation.Run(full);
+                else
+                    situation.RunSummary(summaryOnly);
+            } catch (const Exception& e) {
+                (whole ? fullError : summaryError) = e.what();
+            }
+        }
+        EXPECT_EQ(summaryError, fullError) << c.what;
+        EXPECT_EQ(column(summaryOnly, siAlternative1), column(full, siAlternative1)) << c.what;
+        for (const TResultArray& a : ResultArrays)
+            EXPECT_EQ((summaryOnly.*a.Texts)[siAlternative1][0], "") << c.what << " " << a.Name;
+    }
+}
+
 TEST(Simulate, TheHerdSumsAreThoseOfTheTexts)
 {
     TBedrijf farm;
