@@ -111,7 +111,12 @@ float TBedrijf::DungArea(int halfDay) const
 {
     if (halfDay < 0)
         return 0;
-    return Sgl(static_cast<double>(DungAreaPerDay()) * halfDay * 0.5 + RemainingPreviousDungArea());
+    return DungAreaOf(DungAreaPerDay(), RemainingPreviousDungArea(), halfDay);
+}
+
+float TBedrijf::DungAreaOf(float perDay, float remaining, int halfDay)
+{
+    return Sgl(static_cast<double>(perDay) * halfDay * 0.5 + remaining);
 }
 
 float TBedrijf::UrineArea(int halfDay) const
@@ -179,10 +184,8 @@ float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) cons
 {
     if (allowance <= 0)
         return 0;
-    if (Input.SystemCode == "OMWEID" || halfDay <= 12) {
-        const float allowancePerCow = Sgl(allowance * Div(Input.PaddockHa * 10000.0, Input.Cows) / 10000);
-        return Sgl(100 * (1 - Exp(-0.0466 * allowancePerCow)));
-    }
+    if (IntakeFollowsAllowance(halfDay))
+        return RelativeIntakeOnAllowance(allowance, AreaPerCow());
     if (Input.SystemCode == "STAND") {
         float height = 0;
         if (biomass > 0)
@@ -190,6 +193,22 @@ float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) cons
         return Sgl(100 * (1 - Exp(-0.303 * height)));
     }
     return 1;
+}
+
+bool TBedrijf::IntakeFollowsAllowance(int halfDay) const
+{
+    return Input.SystemCode == "OMWEID" || halfDay <= 12;
+}
+
+double TBedrijf::AreaPerCow() const
+{
+    return Div(Input.PaddockHa * 10000.0, Input.Cows);
+}
+
+float TBedrijf::RelativeIntakeOnAllowance(float allowance, double areaPerCow)
+{
+    const float allowancePerCow = Sgl(allowance * areaPerCow / 10000);
+    return Sgl(100 * (1 - Exp(-0.0466 * allowancePerCow)));
 }
 
 // ---- Situations ----------------------------------------------------------------------------

@@ -172,7 +172,8 @@ TAlternative GrazingDaysRule(const TMvInvoer& input, int situation)
 }
 
 TSituation::TSituation(const TBedrijf& farm, TCurveCache& curves, int situation)
-    : b_(farm), in_(farm.Input), curves_(curves), s_(situation), grassVem_(farm.Input.Grass[2])
+    : b_(farm), in_(farm.Input), curves_(curves), s_(situation), grassVem_(farm.Input.Grass[2]),
+      followsAllowance_(farm.IntakeFollowsAllowance(MaxHalfDay))
 {
     written_.Situation = situation;
     for (int p = 1; p <= 3; ++p)
@@ -238,6 +239,21 @@ inline double TSituation::cowsPerHa()
 inline double TSituation::fouledShareAt(int h)
 {
     return remembered(fouledShare_[h > 9 ? 1 : 0], [&] { return fouledShare(b_.FouledAreaPerDay(h), in_.PaddockHa); });
+}
+
+// The per-cow area, the dung per day and the previous rotation's dung stay the same: the
+// recurrence has computed the last two before the first half day's text needs them.
+inline float TSituation::relativeIntake(int h, float allowance, float biomass)
+{
+    if (allowance > 0 && (followsAllowance_ || h <= 12))
+        return TBedrijf::RelativeIntakeOnAllowance(allowance, remembered(areaPerCow_, [&] { return b_.AreaPerCow(); }));
+    return b_.RelativeIntake(h, allowance, biomass);
+}
+
+inline float TSituation::dungArea(int h)
+{
+    return TBedrijf::DungAreaOf(remembered(dungAreaPerDay_, [&] { return b_.DungAreaPerDay(); }),
+                                remembered(remainingDungArea_, [&] { return b_.RemainingPreviousDungArea(); }), h);
 }
 
 inline float TSituation::intakeCapacity(int p, int c)
@@ -315,7 +331,7 @@ float TSituation::GrassIntake(int h, float allowance, float biomass, float& relI
     relIntakePct = 0;
     if (allowance <= 0)
         return 0;
-    relIntakePct = b_.RelativeIntake(h, allowance, biomass);
+    relIntakePct = relativeIntake(h, allowance, biomass);
     const double r = intakeFactor(relIntakePct);
     float sum = 0;
     if (knowRows()) {
@@ -467,7 +483,7 @@ inline void TSituation::writeHalfDay(int h)
         return;
     FormatFixedInto(out.arRelIntake[s_][h], relIntakeAt(h), 1);
     FormatFixedInto(out.arIntake[s_][h], intakeAt(h), 1);
-    FormatFixedInto(out.arDungArea[s_][h], b_.DungArea(h), 0);
+    FormatFixedInto(out.arDungArea[s_][h], dungArea(h), 0);
     if (h <= 9)
         FormatFixedInto(out.arUrineArea[s_][h], b_.UrineArea(h), 0);
     else
@@ -484,7 +500,7 @@ inline void TSituation::computeHalfDay(int h)
     if (h < 1)
         return;
     intakeAt(h);
-    b_.DungArea(h);
+    dungArea(h);
     if (h <= 9)
         b_.UrineArea(h);
     fpcmAt(h);

@@ -98,10 +98,16 @@ private:
     std::optional<float> regrowth_;         // DisturbedRegrowth
     std::optional<double> cowsPerHa_;       // SafeDivide(Cows, PaddockHa)
     std::optional<double> fouledShare_[2];  // fouledShare while urine patches are added, and after
+    std::optional<double> areaPerCow_;
+    std::optional<float> dungAreaPerDay_;
+    std::optional<float> remainingDungArea_;  // RemainingPreviousDungArea
+    const bool followsAllowance_;             // IntakeFollowsAllowance on every half day
 
     float regrowth();
     double cowsPerHa();
     double fouledShareAt(int h);
+    float relativeIntake(int h, float allowance, float biomass);
+    float dungArea(int h);
     float intakeCapacity(int p, int c);
     float supplementFill(int c);
     float supplementVem(int c);
