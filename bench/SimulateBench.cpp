@@ -1,6 +1,7 @@
-// Simulate of the start-up scenario against a floor: only the transcendental evaluations the
-// model cannot avoid (the per-class curves once per situation, the relative intake and the
-// energy response once per simulated half day).
+// Simulate against a floor: only the transcendental evaluations the model cannot avoid (the
+// per-class curves once per situation, the relative intake and the energy response once per
+// simulated half day). The start-up scenario's three situations are alike, so Simulate runs one
+// and copies its texts; a scenario whose situations all differ shows the general case.
 
 #include "model/Curves.h"
 #include "model/FarmModel.h"
@@ -12,9 +13,17 @@
 
 namespace {
 
-void BM_SimulateStandard(benchmark::State& state)
+// Alternative 1 a paddock of 3.0 ha, Alternative 2 maize silage 2.0 kg.
+TMvInvoer differingInput()
 {
-    const TMvInvoer input = StandardInput();
+    TMvInvoer input = StandardInput();
+    input.Alternatives[1] = {akPaddockSize, 3.0f};
+    input.Alternatives[2] = {akMaizeSilage, 2.0f};
+    return input;
+}
+
+void simulate(benchmark::State& state, const TMvInvoer& input)
+{
     TBedrijf farm;
     for (auto _ : state) {
         TMvUitvoer result;
@@ -22,14 +31,13 @@ void BM_SimulateStandard(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_SimulateStandard);
 
-// Half days the standard scenario simulates per situation.
-int simulatedHalfDays()
+// Half days the scenario simulates over its three situations.
+int simulatedHalfDays(const TMvInvoer& input)
 {
     TBedrijf farm;
     TMvUitvoer result;
-    farm.Simulate(StandardInput(), result);
+    farm.Simulate(input, result);
     int count = 0;
     for (int s = 0; s < SituationCount; ++s)
         for (int h = 1; h <= MaxHalfDay; ++h)
@@ -38,9 +46,9 @@ int simulatedHalfDays()
     return count;
 }
 
-void BM_SimulateFloor(benchmark::State& state)
+void simulateFloor(benchmark::State& state, const TMvInvoer& input)
 {
-    const int halfDays = simulatedHalfDays();
+    const int halfDays = simulatedHalfDays(input);
     const TWord dims[5] = {30, 90, 160, 260, 320};
     const TWord pregnant[5] = {0, 5, 75, 175, 235};
     for (auto _ : state) {
@@ -60,7 +68,30 @@ void BM_SimulateFloor(benchmark::State& state)
         benchmark::DoNotOptimize(sink);
     }
 }
+
+void BM_SimulateStandard(benchmark::State& state)
+{
+    simulate(state, StandardInput());
+}
+BENCHMARK(BM_SimulateStandard);
+
+void BM_SimulateFloor(benchmark::State& state)
+{
+    simulateFloor(state, StandardInput());
+}
 BENCHMARK(BM_SimulateFloor);
+
+void BM_SimulateDiffering(benchmark::State& state)
+{
+    simulate(state, differingInput());
+}
+BENCHMARK(BM_SimulateDiffering);
+
+void BM_SimulateDifferingFloor(benchmark::State& state)
+{
+    simulateFloor(state, differingInput());
+}
+BENCHMARK(BM_SimulateDifferingFloor);
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "model/Situation.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 const TRange<int, 1, 5> DimClassDays = [] {
     TRange<int, 1, 5> days;
@@ -21,6 +24,39 @@ void checkParity(int parity)
 {
     if (parity < 1 || parity > 3)
         throw ERangeError();
+}
+
+// The input an alternative of this kind sets, if any.
+float* alternativeField(TMvInvoer& input, int kind)
+{
+    switch (kind) {
+    case akPaddockSize: return &input.PaddockHa;
+    case akAllowance: return &input.GrassAllowance;
+    case akMaizeSilage: return &input.Feeds[fdMaizeSilage][faIntake];
+    case akGrassSilage: return &input.Feeds[fdGrassSilage][faIntake];
+    case akConcentrate: return &input.Feeds[fdConcentrate][faIntake];
+    default: return nullptr;
+    }
+}
+
+// What can tell the situations of one call apart, bit for bit. A situation reads its loaded
+// inputs, the concentrate per class derived from them and its rule for the grazing days; of the
+// inputs, ApplyAlternatives writes only the access time and the alternatives' fields, the rest
+// is the scenario's in every situation. Two situations with the same key simulate alike.
+using TSituationKey = std::array<std::uint32_t, 8>;
+
+TSituationKey situationKey(TMvInvoer& loaded, int situation)
+{
+    TSituationKey key {};
+    std::size_t i = 0;
+    key[i++] = static_cast<std::uint32_t>(loaded.GrazingHours);
+    for (int kind = akNone; kind <= akConcentrate; ++kind)
+        if (const float* field = alternativeField(loaded, kind))
+            key[i++] = std::bit_cast<std::uint32_t>(*field);
+    const TAlternative rule = GrazingDaysRule(loaded, situation);
+    key[i++] = static_cast<std::uint32_t>(rule.Kind);
+    key[i++] = std::bit_cast<std::uint32_t>(rule.Value);
+    return key;
 }
 
 }  // namespace
@@ -75,7 +111,12 @@ float TBedrijf::DungArea(int halfDay) const
 {
     if (halfDay < 0)
         return 0;
-    return Sgl(static_cast<double>(DungAreaPerDay()) * halfDay * 0.5 + RemainingPreviousDungArea());
+    return DungAreaOf(DungAreaPerDay(), RemainingPreviousDungArea(), halfDay);
+}
+
+float TBedrijf::DungAreaOf(float perDay, float remaining, int halfDay)
+{
+    return Sgl(static_cast<double>(perDay) * halfDay * 0.5 + remaining);
 }
 
 float TBedrijf::UrineArea(int halfDay) const
@@ -143,10 +184,8 @@ float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) cons
 {
     if (allowance <= 0)
         return 0;
-    if (Input.SystemCode == "OMWEID" || halfDay <= 12) {
-        const float allowancePerCow = Sgl(allowance * Div(Input.PaddockHa * 10000.0, Input.Cows) / 10000);
-        return Sgl(100 * (1 - Exp(-0.0466 * allowancePerCow)));
-    }
+    if (IntakeFollowsAllowance(halfDay))
+        return RelativeIntakeOnAllowance(allowance, AreaPerCow());
     if (Input.SystemCode == "STAND") {
         float height = 0;
         if (biomass > 0)
@@ -154,6 +193,22 @@ float TBedrijf::RelativeIntake(int halfDay, float allowance, float biomass) cons
         return Sgl(100 * (1 - Exp(-0.303 * height)));
     }
     return 1;
+}
+
+bool TBedrijf::IntakeFollowsAllowance(int halfDay) const
+{
+    return Input.SystemCode == "OMWEID" || halfDay <= 12;
+}
+
+double TBedrijf::AreaPerCow() const
+{
+    return Div(Input.PaddockHa * 10000.0, Input.Cows);
+}
+
+float TBedrijf::RelativeIntakeOnAllowance(float allowance, double areaPerCow)
+{
+    const float allowancePerCow = Sgl(allowance * areaPerCow / 10000);
+    return Sgl(100 * (1 - Exp(-0.0466 * allowancePerCow)));
 }
 
 // ---- Situations ----------------------------------------------------------------------------
@@ -193,14 +248,8 @@ void TBedrijf::ApplyAlternatives(int situation)
 
     for (int a = 1; a <= situation; ++a) {
         const TAlternative& alt = Input.Alternatives[a];
-        switch (alt.Kind) {
-        case akPaddockSize: Input.PaddockHa = alt.Value; break;
-        case akAllowance: Input.GrassAllowance = alt.Value; break;
-        case akMaizeSilage: Input.Feeds[fdMaizeSilage][faIntake] = alt.Value; break;
-        case akGrassSilage: Input.Feeds[fdGrassSilage][faIntake] = alt.Value; break;
-        case akConcentrate: Input.Feeds[fdConcentrate][faIntake] = alt.Value; break;
-        default: break;
-        }
+        if (float* field = alternativeField(Input, alt.Kind))
+            *field = alt.Value;
     }
 }
 
@@ -215,11 +264,24 @@ void TBedrijf::DeriveConcentratePerClass()
         ConcentrateDmPerClass[c] = Sgl(static_cast<double>(Input.ClassConcentrate[c]) * factor);
 }
 
+// A situation that simulates alike the one run before it (Alternative 1+2 when Alternative 2
+// changes nothing, or an alternative at the reference's value) takes its texts. It would have
+// computed the same values from the same inputs, so also raised no error.
 void TBedrijf::Simulate(const TMvInvoer& input, TMvUitvoer& result)
 {
     TCurveCache curves;
+    TWrittenTexts previous;
+    TSituationKey previousKey {};
     for (int s = siReference; s < SituationCount; ++s) {
         LoadSituation(input, s);
-        TSituation(*this, curves, s).Run(result);
+        const TSituationKey key = situationKey(Input, s);
+        if (s > siReference && key == previousKey) {
+            previous.CopyTo(result, s);
+            continue;
+        }
+        TSituation situation(*this, curves, s);
+        situation.Run(result);
+        previous = situation.Written();
+        previousKey = key;
     }
 }

@@ -23,6 +23,8 @@ public:
     float PreviousDungArea() const;
     float RemainingPreviousDungArea() const;
     float DungArea(int halfDay) const;
+    // DungArea from DungAreaPerDay and RemainingPreviousDungArea, for a half day from 0 on.
+    static float DungAreaOf(float perDay, float remaining, int halfDay);
     float UrineArea(int halfDay) const;
 
     // Regrowth under grazing, kg DM per ha per half day.
@@ -35,6 +37,12 @@ public:
     float SupplementFill(int dimClass) const;
     float SupplementVem(int dimClass) const;
     float RelativeIntake(int halfDay, float allowance, float biomass) const;
+    // RelativeIntake while it follows the allowance (on a positive allowance): all the time
+    // on OMWEID, otherwise through half day 12.
+    bool IntakeFollowsAllowance(int halfDay) const;
+    // Square metres of paddock per cow.
+    double AreaPerCow() const;
+    static float RelativeIntakeOnAllowance(float allowance, double areaPerCow);
 
     // Input and ConcentrateDmPerClass of one situation (a TSituationIndex) of input.
     void LoadSituation(const TMvInvoer& input, int situation);

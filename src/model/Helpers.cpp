@@ -83,7 +83,8 @@ constexpr auto digitPairs = [] {
 
 // Writes a whole number of units backwards, ending before end: the digits, a point before the
 // last decimals, a sign. Returns the first character. The whole part goes two digits a step.
-char* writeUnits(char* end, unsigned long long n, int decimals, bool negative)
+// Inline: a call per text cost Simulate 2%.
+[[gnu::always_inline]] inline char* writeUnits(char* end, unsigned long long n, int decimals, bool negative)
 {
     char* p = end;
     for (int i = 0; i < decimals; ++i) {

@@ -4,6 +4,7 @@
 #include "model/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -123,11 +124,58 @@ float herdIntakePerHa(float grassIntake, double cowsPerHa)
     return Sgl(grassIntake / 2.0 * cowsPerHa);
 }
 
+// The arrays a half day writes from half day 0 on, and those it writes from half day 1 on.
+constexpr THalfDayTexts TMvUitvoer::*HerbageTexts[] = {
+    &TMvUitvoer::arBiomass0,   &TMvUitvoer::arBiomass5,        &TMvUitvoer::arAllowance0,
+    &TMvUitvoer::arAllowance5, &TMvUitvoer::arDisturbedGrowth, &TMvUitvoer::arAllowancePerCow,
+};
+constexpr THalfDayTexts TMvUitvoer::*IntakeTexts[] = {
+    &TMvUitvoer::arRelIntake, &TMvUitvoer::arIntake, &TMvUitvoer::arDungArea,
+    &TMvUitvoer::arUrineArea, &TMvUitvoer::arFpcm,
+};
+
+// The rows writeSummary writes.
+constexpr int SummaryRows[] = {
+    srGrazingDays,        srPaddockSize,       srResidualHerbage,    srHerbageMass,          srAllowancePerCow,
+    srAverageGrassIntake, srGrassIntakeDay1,   srGrassIntakeLastDay, srGrassIntakeReduction, srUtilisation,
+    srMaizeSilageIntake,  srGrassSilageIntake, srConcentrateIntake,  srSubstitutedGrass,     srSubstitutionRate,
+    srTotalIntake,        srAverageMilk,       srMilkDay1,           srMilkLastDay,          srMilkDecline,
+};
+
 }  // namespace
 
-TSituation::TSituation(const TBedrijf& farm, TCurveCache& curves, int situation)
-    : b_(farm), in_(farm.Input), curves_(curves), s_(situation), grassVem_(farm.Input.Grass[2])
+void TWrittenTexts::CopyTo(TMvUitvoer& result, int situation) const
 {
+    for (int h = 0; h < HalfDays; ++h) {
+        for (const auto texts : HerbageTexts)
+            (result.*texts)[situation][h] = (result.*texts)[Situation][h];
+        if (h > 0)
+            for (const auto texts : IntakeTexts)
+                (result.*texts)[situation][h] = (result.*texts)[Situation][h];
+    }
+    if (Summary) {
+        const auto& from = result.arsam[SummaryColumnOf(Situation)];
+        auto& to = result.arsam[SummaryColumnOf(situation)];
+        for (const int row : SummaryRows)
+            to[row] = from[row];
+    }
+}
+
+TAlternative GrazingDaysRule(const TMvInvoer& input, int situation)
+{
+    if (situation == siReference)
+        return {};
+    const TAlternative& own = input.Alternatives[situation];
+    if (own.Kind == akGrazingDays || own.Kind == akResidualHerbage)
+        return own;
+    return {};
+}
+
+TSituation::TSituation(const TBedrijf& farm, TCurveCache& curves, int situation)
+    : b_(farm), in_(farm.Input), curves_(curves), s_(situation), grassVem_(farm.Input.Grass[2]),
+      followsAllowance_(farm.IntakeFollowsAllowance(MaxHalfDay))
+{
+    written_.Situation = situation;
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
             weight_[p][c] = herdWeight(in_.ParityPct[p], in_.ClassPct[c]);
@@ -154,9 +202,21 @@ void TSituation::Run(TMvUitvoer& result)
             relIntake_[h] = ri;
         }
         state_[h] = r.state();
-        writeHalfDay(h);
+        if (halfDayTexts_) {
+            writeHalfDay(h);
+            written_.HalfDays = h + 1;
+        } else {
+            computeHalfDay(h);
+        }
     }
     writeSummary();
+    written_.Summary = true;
+}
+
+void TSituation::RunSummary(TMvUitvoer& result)
+{
+    halfDayTexts_ = false;
+    Run(result);
 }
 
 // ---- Quantities that stay the same between half days -----------------------------------------
@@ -179,6 +239,21 @@ inline double TSituation::cowsPerHa()
 inline double TSituation::fouledShareAt(int h)
 {
     return remembered(fouledShare_[h > 9 ? 1 : 0], [&] { return fouledShare(b_.FouledAreaPerDay(h), in_.PaddockHa); });
+}
+
+// The per-cow area, the dung per day and the previous rotation's dung stay the same: the
+// recurrence has computed the last two before the first half day's text needs them.
+inline float TSituation::relativeIntake(int h, float allowance, float biomass)
+{
+    if (allowance > 0 && (followsAllowance_ || h <= 12))
+        return TBedrijf::RelativeIntakeOnAllowance(allowance, remembered(areaPerCow_, [&] { return b_.AreaPerCow(); }));
+    return b_.RelativeIntake(h, allowance, biomass);
+}
+
+inline float TSituation::dungArea(int h)
+{
+    return TBedrijf::DungAreaOf(remembered(dungAreaPerDay_, [&] { return b_.DungAreaPerDay(); }),
+                                remembered(remainingDungArea_, [&] { return b_.RemainingPreviousDungArea(); }), h);
 }
 
 inline float TSituation::intakeCapacity(int p, int c)
@@ -256,9 +331,14 @@ float TSituation::GrassIntake(int h, float allowance, float biomass, float& relI
     relIntakePct = 0;
     if (allowance <= 0)
         return 0;
-    relIntakePct = b_.RelativeIntake(h, allowance, biomass);
+    relIntakePct = relativeIntake(h, allowance, biomass);
     const double r = intakeFactor(relIntakePct);
     float sum = 0;
+    if (knowRows()) {
+        for (int k = 0; k < ClassCount; ++k)
+            sum = Sgl(sum + rows_->share[k] * r);
+        return sum;
+    }
     for (int p = 1; p <= 3; ++p)
         for (int c = 1; c <= 5; ++c)
             sum = Sgl(sum + capacity(p, c).share * r);
@@ -289,35 +369,76 @@ inline float TSituation::herdFpcmInOrder(float relIntakePct)
     return sum;
 }
 
-// The same steps taken for all classes at once, so that the processor overlaps the energy
-// responses of different classes: the costliest part of the simulation. Out of line: inlined
-// into the try block of HerdFpcm it ran a tenth slower.
-[[gnu::noinline]] float TSituation::herdFpcmBatched(float relIntakePct)
+// Fills the rows when every per-class quantity can be computed. When one raises they stay
+// unknown, and the in-order steps raise the error where it comes: they need every one of them.
+bool TSituation::knowRows()
 {
-    float response[4][6];
-    for (int p = 1; p <= 3; ++p)
-        for (int c = 1; c <= 5; ++c)
-            response[p][c] = energyRatio(p, c, relIntakePct);
-    for (int p = 1; p <= 3; ++p)
-        for (int c = 1; c <= 5; ++c)
-            response[p][c] = EnergyResponse(response[p][c]);
+    if (rows_)
+        return true;
+    try {
+        TClassRows rows;
+        int k = 0;
+        for (int p = 1; p <= 3; ++p)
+            for (int c = 1; c <= 5; ++c, ++k) {
+                const TGrassCapacity grass = capacity(p, c);
+                rows.perCow[k] = grass.perCow;
+                rows.share[k] = grass.share;
+                rows.supplementVem[k] = supplementVem(c);
+                rows.requirement[k] = requirement(p, c);
+                rows.potential[k] = potential(p, c);
+                rows.weight[k] = weight_[p][c];
+            }
+        rows_ = rows;
+    } catch (const Exception&) {
+        return false;
+    }
+    return true;
+}
+
+// energyRatio of every class, its steps unchecked so that the compiler can take the classes
+// side by side. A step that would raise leaves an infinity or a NaN, and that reaches the ratio:
+// nothing divides by it or compares it. False when a ratio is not finite.
+inline bool TSituation::energyRatios(float relIntakePct, float ratio[ClassCount]) const
+{
+    const TClassRows& rows = *rows_;
+    bool finite = true;
+    for (int k = 0; k < ClassCount; ++k) {
+        const auto grass = static_cast<float>(static_cast<double>(rows.perCow[k]) * relIntakePct / 100);
+        const auto vem = static_cast<float>(static_cast<double>(grass) * grassVem_ + rows.supplementVem[k]);
+        ratio[k] = static_cast<float>(vem / static_cast<double>(rows.requirement[k]));
+        finite &= std::isfinite(ratio[k]);
+    }
+    return finite;
+}
+
+// The energy responses of all classes before the sum, so that the processor overlaps them: the
+// costliest part of the simulation. Out of line: inlined into the try block of HerdFpcm it ran
+// a tenth slower.
+[[gnu::noinline]] float TSituation::herdFpcmOfRatios(const float ratio[ClassCount]) const
+{
+    const TClassRows& rows = *rows_;
+    float response[ClassCount];
+    for (int k = 0; k < ClassCount; ++k)
+        response[k] = EnergyResponse(ratio[k]);
     float sum = 0;
-    for (int p = 1; p <= 3; ++p)
-        for (int c = 1; c <= 5; ++c)
-            sum = addWeighted(sum, weight_[p][c], classFpcm(p, c, response[p][c]));
+    for (int k = 0; k < ClassCount; ++k)
+        sum = addWeighted(sum, rows.weight[k], Sgl(static_cast<double>(response[k]) * rows.potential[k]));
     return sum;
 }
 
-// The batch changes nothing but caches of values that never change, and an error ends the
-// simulation, so its order of steps could only show in which error is raised. After an
+// The rows change nothing but caches of values that never change, and an error ends the
+// simulation, so their order of steps could only show in which error is raised. After an
 // error the classes are taken in order, to raise the error that comes first in that order.
 float TSituation::HerdFpcm(float relIntakePct)
 {
-    try {
-        return herdFpcmBatched(relIntakePct);
-    } catch (const Exception&) {
-        return herdFpcmInOrder(relIntakePct);
+    float ratio[ClassCount];
+    if (knowRows() && energyRatios(relIntakePct, ratio)) {
+        try {
+            return herdFpcmOfRatios(ratio);
+        } catch (const Exception&) {
+        }
     }
+    return herdFpcmInOrder(relIntakePct);
 }
 
 // ---- Half days ----------------------------------------------------------------------------------
@@ -351,15 +472,38 @@ inline void TSituation::writeHalfDay(int h)
     FormatFixedInto(out.arBiomass5[s_][h], st.Biomass5, 0);
     FormatFixedInto(out.arAllowance0[s_][h], st.Allowance0, 0);
     FormatFixedInto(out.arAllowance5[s_][h], st.Allowance5, 0);
-    FormatFixedInto(out.arDisturbedGrowth[s_][h], regrowth(), 0);
+    // The regrowth, and the urine patches after half day 9, are the same every half day: their
+    // texts are copied, which costs a third of writing them.
+    if (h == 0)
+        FormatFixedInto(out.arDisturbedGrowth[s_][h], regrowth(), 0);
+    else
+        out.arDisturbedGrowth[s_][h] = out.arDisturbedGrowth[s_][h - 1];
     FormatFixedInto(out.arAllowancePerCow[s_][h], perCow(st.Allowance0, cowsPerHa()), 1);
     if (h < 1)
         return;
     FormatFixedInto(out.arRelIntake[s_][h], relIntakeAt(h), 1);
     FormatFixedInto(out.arIntake[s_][h], intakeAt(h), 1);
-    FormatFixedInto(out.arDungArea[s_][h], b_.DungArea(h), 0);
-    FormatFixedInto(out.arUrineArea[s_][h], b_.UrineArea(h), 0);
+    FormatFixedInto(out.arDungArea[s_][h], dungArea(h), 0);
+    if (h <= 9)
+        FormatFixedInto(out.arUrineArea[s_][h], b_.UrineArea(h), 0);
+    else
+        out.arUrineArea[s_][h] = out.arUrineArea[s_][h - 1];
     FormatFixedInto(out.arFpcm[s_][h], fpcmAt(h), 1);
+}
+
+// The values writeHalfDay shows, in its order; formatting them cannot raise.
+inline void TSituation::computeHalfDay(int h)
+{
+    if (h == 0)
+        regrowth();
+    perCow(state_[h].Allowance0, cowsPerHa());
+    if (h < 1)
+        return;
+    intakeAt(h);
+    dungArea(h);
+    if (h <= 9)
+        b_.UrineArea(h);
+    fpcmAt(h);
 }
 
 // ---- Summary -------------------------------------------------------------------------------------
@@ -367,9 +511,7 @@ inline void TSituation::writeHalfDay(int h)
 // The alternative whose number equals the situation decides on the grazing days.
 inline float TSituation::grazingDays()
 {
-    TAlternative own;
-    if (s_ != siReference)
-        own = in_.Alternatives[s_];
+    const TAlternative own = GrazingDaysRule(in_, s_);
     if (own.Kind == akGrazingDays)
         return own.Value;
     const std::int64_t stopLevel = RoundEven(own.Kind == akResidualHerbage ? own.Value : 0.0f);

@@ -23,6 +23,20 @@ struct TCurveCache {
     std::optional<float> potential[4][6];       // FpcmCurve
 };
 
+// The texts one run of a situation wrote: its half days from 0 on, and its summary column once
+// it finished.
+struct TWrittenTexts {
+    int Situation = siReference;
+    int HalfDays = 0;
+    bool Summary = false;
+    // The same texts of another situation, copied from this one's.
+    void CopyTo(TMvUitvoer& result, int situation) const;
+};
+
+// The alternative that decides a situation's grazing days: the situation's own, when it sets
+// the grazing days or the residual herbage; none otherwise.
+TAlternative GrazingDaysRule(const TMvInvoer& input, int situation);
+
 // The quantities that do not change between half days are computed once, when first needed. A
 // computation that throws leaves nothing behind, so every error comes where the arithmetic
 // first meets it. The situation reads the farm when made and when it first needs a quantity:
@@ -35,8 +49,12 @@ public:
 
     // The situation's half-day texts and summary column. Errors end it, keeping what was written.
     void Run(TMvUitvoer& result);
+    // Only the summary column, as Run writes it. Every value the half-day texts show is still
+    // computed, so that an error ends it where it ends Run.
+    void RunSummary(TMvUitvoer& result);
     // The herbage at half day h as Run left it.
     const THerbageState& State(int halfDay) const { return state_[halfDay]; }
+    const TWrittenTexts& Written() const { return written_; }
 
     // The herd's sums weight each parity and class by its shares as entered, not normalised.
     float HerdIntakeCapacity();
@@ -63,6 +81,8 @@ private:
     TCurveCache& curves_;
     const int s_;
     TMvUitvoer* result_ = nullptr;  // while Run writes
+    bool halfDayTexts_ = true;
+    TWrittenTexts written_;
     const float grassVem_;
     double weight_[4][6] = {};  // herdWeight
 
@@ -78,10 +98,16 @@ private:
     std::optional<float> regrowth_;         // DisturbedRegrowth
     std::optional<double> cowsPerHa_;       // SafeDivide(Cows, PaddockHa)
     std::optional<double> fouledShare_[2];  // fouledShare while urine patches are added, and after
+    std::optional<double> areaPerCow_;
+    std::optional<float> dungAreaPerDay_;
+    std::optional<float> remainingDungArea_;  // RemainingPreviousDungArea
+    const bool followsAllowance_;             // IntakeFollowsAllowance on every half day
 
     float regrowth();
     double cowsPerHa();
     double fouledShareAt(int h);
+    float relativeIntake(int h, float allowance, float biomass);
+    float dungArea(int h);
     float intakeCapacity(int p, int c);
     float supplementFill(int c);
     float supplementVem(int c);
@@ -93,12 +119,29 @@ private:
     float energyRatio(int p, int c, float relIntakePct);
     float classFpcm(int p, int c, float response);
     float herdFpcmInOrder(float relIntakePct);
-    float herdFpcmBatched(float relIntakePct);
+
+    // The per-class quantities of the herd's sums as rows, parity by parity, once every one of
+    // them is known: the half-day sums then run over them without a cache check per class.
+    static constexpr int ClassCount = 15;
+    struct TClassRows {
+        float perCow[ClassCount];
+        double share[ClassCount];
+        float supplementVem[ClassCount];
+        float requirement[ClassCount];
+        float potential[ClassCount];
+        double weight[ClassCount];
+    };
+    std::optional<TClassRows> rows_;
+
+    bool knowRows();
+    bool energyRatios(float relIntakePct, float ratio[ClassCount]) const;
+    float herdFpcmOfRatios(const float ratio[ClassCount]) const;
 
     float intakeAt(int h);
     float relIntakeAt(int h);
     float fpcmAt(int h);
     void writeHalfDay(int h);
+    void computeHalfDay(int h);
 
     float grazingDays();
     float averageIntake(int n);

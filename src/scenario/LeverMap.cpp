@@ -28,14 +28,18 @@ double valueOf(const TNumberField& field, const std::string& text)
     return typed.Value();
 }
 
-// Runs one situation into results; its error, if it raised one.
-std::optional<std::string> runSituation(TBedrijf& model, const TMvInvoer& input, int situation, TMvUitvoer& results)
+// Runs one situation into its summary column of results; its error, if it raised one. No
+// alternative changes the curves, and a curve that raised is not kept, so shared curves raise
+// where fresh ones would.
+std::optional<std::string> runSituation(TBedrijf& model, TCurveCache& curves, const TMvInvoer& input, int situation,
+                                        TMvUitvoer& results)
 {
-    ClearResults(results);
+    auto& column = results.arsam[SummaryColumnOf(situation)];
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        column[row].clear();
     try {
-        TCurveCache curves;
         model.LoadSituation(input, situation);
-        TSituation(model, curves, situation).Run(results);
+        TSituation(model, curves, situation).RunSummary(results);
     } catch (const std::exception& error) {
         return std::string(error.what());
     }
@@ -114,8 +118,8 @@ std::vector<double> TLeverMap::Values(double from, double to, int points)
     return TLeverSweep::Values(from, to, points);
 }
 
-TMapCell TLeverMap::calculate(const std::string& text1, const std::string& text2, TBedrijf& model, TMvUitvoer& results,
-                              std::unordered_map<std::string, TFirst>& firsts) const
+TMapCell TLeverMap::calculate(const std::string& text1, const std::string& text2, TBedrijf& model, TCurveCache& curves,
+                              TMvUitvoer& results, std::unordered_map<std::string, TFirst>& firsts) const
 {
     TMapCell cell;
     cell.LeverText1 = text1;
@@ -133,12 +137,12 @@ TMapCell TLeverMap::calculate(const std::string& text1, const std::string& text2
     input.Alternatives[2].Value = alternativeValue(field2_, text2);
     auto first = firsts.find(text1);
     if (first == firsts.end())
-        first = firsts.emplace(text1, TFirst {runSituation(model, input, siAlternative1, results)}).first;
+        first = firsts.emplace(text1, TFirst {runSituation(model, curves, input, siAlternative1, results)}).first;
     if (first->second.error) {
         cell.Error = first->second.error;
         return cell;
     }
-    cell.Error = runSituation(model, input, siAlternative12, results);
+    cell.Error = runSituation(model, curves, input, siAlternative12, results);
     for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
         cell.Column[static_cast<std::size_t>(row)] = results.arsam[SummaryColumnOf(siAlternative12)][row];
     return cell;
@@ -149,10 +153,11 @@ void TLeverMap::calculate(const std::vector<std::pair<std::string, std::string>>
     cells.resize(texts.size());
     inParallel(texts.size(), [&](std::size_t first, std::size_t step) {
         TBedrijf model;
+        TCurveCache curves;
         TMvUitvoer results;
         std::unordered_map<std::string, TFirst> firsts;
         for (std::size_t i = first; i < texts.size(); i += step)
-            cells[i] = calculate(texts[i].first, texts[i].second, model, results, firsts);
+            cells[i] = calculate(texts[i].first, texts[i].second, model, curves, results, firsts);
     });
 }
 

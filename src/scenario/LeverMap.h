@@ -17,6 +17,7 @@
 
 class TBedrijf;
 class TScenario;
+struct TCurveCache;
 
 constexpr int DefaultMapPoints = 21;
 constexpr int MaxMapPoints = 200;
@@ -62,8 +63,8 @@ private:
         std::optional<std::string> error;  // of Alternative 1's situation, which comes first
     };
     void calculate(const std::vector<std::pair<std::string, std::string>>& texts, std::vector<TMapCell>& cells);
-    TMapCell calculate(const std::string& text1, const std::string& text2, TBedrijf& model, TMvUitvoer& results,
-                       std::unordered_map<std::string, TFirst>& firsts) const;
+    TMapCell calculate(const std::string& text1, const std::string& text2, TBedrijf& model, TCurveCache& curves,
+                       TMvUitvoer& results, std::unordered_map<std::string, TFirst>& firsts) const;
 
     int kind1_, kind2_;
     TNumberField field1_, field2_;

@@ -112,7 +112,8 @@ TLeverSweep::TLeverSweep(const TScenario& scenario, int kind) : kind_(kind)
     reference_ = reference.Value();
 }
 
-TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model, TMvUitvoer& results) const
+TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model, TCurveCache& curves,
+                                   TMvUitvoer& results) const
 {
     TLeverPoint point;
     point.LeverText = text;
@@ -125,20 +126,22 @@ TLeverPoint TLeverSweep::calculate(const std::string& text, TBedrijf& model, TMv
         point.Error = referenceError_;
         return point;
     }
-    // Only Alternative 1's situation: the reference does not depend on it, and Alternative 1+2
-    // comes after it. Its curves are calculated anew, so an error comes where it would there.
+    // Only Alternative 1's situation, and of it only the summary column: the reference does not
+    // depend on it, and Alternative 1+2 comes after it. No alternative changes the curves, and
+    // a curve that raised is not kept, so the shared curves raise where fresh ones would.
     TMvInvoer input = base_;
-    ClearResults(results);
+    auto& column = results.arsam[SummaryColumnOf(siAlternative1)];
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        column[row].clear();
     try {
         input.Alternatives[1].Value = alternativeValue(first);
-        TCurveCache curves;
         model.LoadSituation(input, siAlternative1);
-        TSituation(model, curves, siAlternative1).Run(results);
+        TSituation(model, curves, siAlternative1).RunSummary(results);
     } catch (const std::exception& error) {
         point.Error = error.what();
     }
     for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
-        point.Column[static_cast<std::size_t>(row)] = results.arsam[SummaryColumnOf(siAlternative1)][row];
+        point.Column[static_cast<std::size_t>(row)] = column[row];
     return point;
 }
 
@@ -159,9 +162,10 @@ void TLeverSweep::calculateAll(const std::vector<std::string>& texts)
         std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, missing.size() / 16 + 1});
     const auto work = [&](std::size_t first) {
         TBedrijf model;
+        TCurveCache curves;
         TMvUitvoer results;
         for (std::size_t i = first; i < missing.size(); i += workers)
-            points[i] = calculate(missing[i], model, results);
+            points[i] = calculate(missing[i], model, curves, results);
     };
     {
         std::vector<std::jthread> helpers;
@@ -191,6 +195,7 @@ std::vector<TLeverPoint> TLeverSweep::AtEach(const std::vector<double>& values)
         texts.push_back(field_.TextOf(value).value_or(std::string()));
     calculateAll(texts);
     std::vector<TLeverPoint> points;
+    points.reserve(texts.size());
     for (const std::string& text : texts)
         points.push_back(calculated_.at(text));
     return points;

@@ -17,6 +17,7 @@
 
 class TBedrijf;
 class TScenario;
+struct TCurveCache;
 
 constexpr int DefaultSweepPoints = 50;
 constexpr int MaxSweepPoints = 1000;
@@ -71,7 +72,7 @@ public:
     static std::vector<double> Values(double from, double to, int points);
 
 private:
-    TLeverPoint calculate(const std::string& text, TBedrijf& model, TMvUitvoer& results) const;
+    TLeverPoint calculate(const std::string& text, TBedrijf& model, TCurveCache& curves, TMvUitvoer& results) const;
     // The texts' points calculated, those not calculated before.
     void calculateAll(const std::vector<std::string>& texts);
 

@@ -93,32 +93,117 @@ TEST(Simulate, WithoutAlternativesTheThreeSituationsAreIdentical)
         EXPECT_EQ(summary(run.result, siReference, row), "") << row;
 }
 
-TEST(Simulate, ASituationRunAloneHasTheStatesAndTextsOfSimulate)
+// Every text a different mark for each situation, so that a text taken from another
+// situation shows.
+TMvUitvoer markedResults()
 {
-    const TMvInvoer input = withAlternatives(akConcentrate, 6, akPaddockSize, 3);
-    const Outcome run = simulate(input);
-    ASSERT_EQ(run.error, "");
-    TCurveCache curves;
-    for (int s = siReference; s <= siAlternative12; ++s) {
-        TBedrijf farm;
-        farm.LoadSituation(input, s);
-        TSituation situation(farm, curves, s);
-        TMvUitvoer alone;
-        situation.Run(alone);
-        int written = 0;
-        for (int h = 0; h <= MaxHalfDay && !run.result.arBiomass0[s][h].empty(); ++h) {
-            const THerbageState& state = situation.State(h);
-            EXPECT_EQ(FormatFloat("0", state.Biomass0), run.result.arBiomass0[s][h]) << s << " " << h;
-            EXPECT_EQ(FormatFloat("0", state.Biomass5), run.result.arBiomass5[s][h]) << s << " " << h;
-            EXPECT_EQ(FormatFloat("0", state.Allowance0), run.result.arAllowance0[s][h]) << s << " " << h;
-            EXPECT_EQ(FormatFloat("0", state.Allowance5), run.result.arAllowance5[s][h]) << s << " " << h;
-            written = h;
-        }
-        EXPECT_GT(written, 2) << s;
+    TMvUitvoer marked;
+    for (int s = 0; s < SituationCount; ++s) {
+        const std::string mark = "old " + std::to_string(s);
         for (const TResultArray& a : ResultArrays)
             for (int h = 0; h <= MaxHalfDay; ++h)
-                EXPECT_EQ((alone.*a.Texts)[s][h], (run.result.*a.Texts)[s][h]) << a.Name << " " << s << " " << h;
-        EXPECT_EQ(column(alone, s), column(run.result, s)) << s;
+                (marked.*a.Texts)[s][h] = mark;
+        for (int row = 1; row <= 30; ++row)
+            marked.arsam[SummaryColumnOf(s)][row] = mark;
+    }
+    return marked;
+}
+
+TEST(Simulate, EachSituationHasTheStatesAndTextsOfItsRunAlone)
+{
+    // Situations that differ, and situations that simulate alike and share their texts: each
+    // holds exactly the texts it writes run alone, over a record that held other texts.
+    const struct {
+        int kind1;
+        float value1;
+        int kind2;
+        float value2;
+        int hours;
+    } cases[] = {
+        {akConcentrate, 6, akPaddockSize, 3, 20},     // all three differ
+        {akMaizeSilage, 0, akMaizeSilage, 0, 20},     // the start-up scenario: all alike
+        {akPaddockSize, 3, akNone, 0, 20},            // Alternative 1+2 as Alternative 1
+        {akPaddockSize, 2.3f, akMaizeSilage, 2, 20},  // Alternative 1 as the reference
+        {akGrazingDays, 2.5f, akNone, 0, 20},         // the reference's inputs, its own grazing days
+        {akNone, 0, akNone, 0, 24},                   // the alternatives limit the access time
+    };
+    for (const auto& c : cases) {
+        TMvInvoer input = withAlternatives(c.kind1, c.value1, c.kind2, c.value2);
+        input.GrazingHours = c.hours;
+        TMvUitvoer simulated = markedResults();
+        TBedrijf farm;
+        farm.Simulate(input, simulated);
+        TCurveCache curves;
+        for (int s = siReference; s <= siAlternative12; ++s) {
+            TBedrijf alone;
+            alone.LoadSituation(input, s);
+            TSituation situation(alone, curves, s);
+            TMvUitvoer texts = markedResults();
+            situation.Run(texts);
+            int written = 0;
+            for (int h = 0; h <= MaxHalfDay && !texts.arBiomass0[s][h].starts_with("old"); ++h) {
+                const THerbageState& state = situation.State(h);
+                EXPECT_EQ(FormatFloat("0", state.Biomass0), simulated.arBiomass0[s][h]) << s << " " << h;
+                EXPECT_EQ(FormatFloat("0", state.Biomass5), simulated.arBiomass5[s][h]) << s << " " << h;
+                EXPECT_EQ(FormatFloat("0", state.Allowance0), simulated.arAllowance0[s][h]) << s << " " << h;
+                EXPECT_EQ(FormatFloat("0", state.Allowance5), simulated.arAllowance5[s][h]) << s << " " << h;
+                written = h;
+            }
+            EXPECT_GT(written, 2) << c.kind1 << "/" << c.kind2 << " " << s;
+            for (const TResultArray& a : ResultArrays)
+                for (int h = 0; h <= MaxHalfDay; ++h)
+                    EXPECT_EQ((simulated.*a.Texts)[s][h], (texts.*a.Texts)[s][h])
+                        << c.kind1 << "/" << c.kind2 << " " << a.Name << " " << s << " " << h;
+            EXPECT_EQ(column(simulated, s), column(texts, s)) << c.kind1 << "/" << c.kind2 << " " << s;
+        }
+    }
+}
+
+TEST(Simulate, ASummaryRunWritesTheSummaryOfAFullRunAndEndsOnItsError)
+{
+    // A summary run computes what the half-day texts show without writing them: a fault in a
+    // half day beyond those the summary takes still ends it, with nothing in its column.
+    const struct {
+        const char* what;
+        void (*change)(TMvInvoer&);
+    } cases[] = {
+        {"standard", [](TMvInvoer&) {}},
+        {"a larger paddock",
+         [](TMvInvoer& in) {
+             in.Alternatives[1] = {akPaddockSize, 3.4f};
+         }},
+        {"a fault after the grazing days",
+         [](TMvInvoer& in) {
+             in.Feeds[fdConcentrate][faVem] = -1000;
+             in.Alternatives[1] = {akGrazingDays, 1};
+         }},
+        {"unknown nitrogen level", [](TMvInvoer& in) { in.NitrogenCode = ""; }},
+        {"no cows", [](TMvInvoer& in) { in.Cows = 0; }},
+        {"grass fill value 0", [](TMvInvoer& in) { in.Grass[7] = 0; }},
+    };
+    for (const auto& c : cases) {
+        TMvInvoer input = StandardInput();
+        c.change(input);
+        TMvUitvoer full, summaryOnly;
+        std::string fullError, summaryError;
+        for (const bool whole : {true, false}) {
+            TBedrijf farm;
+            farm.LoadSituation(input, siAlternative1);
+            TCurveCache curves;
+            TSituation situation(farm, curves, siAlternative1);
+            try {
+                if (whole)
+                    situation.Run(full);
+                else
+                    situation.RunSummary(summaryOnly);
+            } catch (const Exception& e) {
+                (whole ? fullError : summaryError) = e.what();
+            }
+        }
+        EXPECT_EQ(summaryError, fullError) << c.what;
+        EXPECT_EQ(column(summaryOnly, siAlternative1), column(full, siAlternative1)) << c.what;
+        for (const TResultArray& a : ResultArrays)
+            EXPECT_EQ((summaryOnly.*a.Texts)[siAlternative1][0], "") << c.what << " " << a.Name;
     }
 }
 
