@@ -81,6 +81,6 @@ int RunCalcCsv(const std::vector<std::string>& files, std::FILE* out, std::FILE*
     TCommandScenario loaded = LoadCommandScenario(FileArgument(files, 0), messages);
     if (loaded.Status == ExitUnreadable)
         return FinishedCommand(ExitUnreadable, out, messages);
-    PrintTo(out, SummaryCsv(loaded.Scenario.CurrentResults()));
+    PrintTo(out, SummaryCsv(loaded.Scenario.CurrentResults(), AlternativeHeaders(loaded.Scenario)));
     return FinishedCommand(loaded.Error ? ExitSimulationError : ExitOk, out, messages);
 }

@@ -26,7 +26,7 @@ int report(int argc, char** argv)
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()));
     }
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Morvane"));
+    NameApplication();
     // The arguments as given, not QGuiApplication's texts: those cannot name a file whose name
     // is not text. Qt has taken its own options out of argv.
     return RunReport(std::vector<std::string>(argv + 2, argv + argc));
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         return report(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    NameApplication();
     FixNumberFormats();
     RouteModelMessages();
     // The first argument in the file system's own bytes: QApplication's texts cannot name a

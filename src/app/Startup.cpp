@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "generated/BuildSettings.h"
 #include "info/InfoBox.h"
 #include "model/Records.h"
 #include "resources/Pictures.h"
@@ -27,6 +28,12 @@ void FixNumberFormats()
 void RouteModelMessages()
 {
     SetModelMessageHandler([](const std::string& message) { Dialogs::showError(QString::fromStdString(message)); });
+}
+
+void NameApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral(MORVANE_APP_NAME));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
 }
 
 TDesktop::TDesktop(const QByteArray& scenarioFile)
@@ -63,7 +70,6 @@ TDesktop::~TDesktop()
 int RunDesktop(const QByteArray& scenarioFile)
 {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(Pictures::ApplicationIcon)));
-    QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
     TDesktop desktop(scenarioFile);
     // The quiet version check waits for its server inside the event loop, so the start window
     // stays responsive and can still end the program meanwhile.

@@ -15,6 +15,9 @@ class TFrmOpstart;
 void FixNumberFormats();
 // Model messages (unknown list texts) go to the error box of the dialog seam.
 void RouteModelMessages();
+// Names the program as the desktop entry knows it: the application name, which is the window
+// class docks match with the entry's StartupWMClass, and the entry's own name.
+void NameApplication();
 
 // The program's windows, created in order and wired together. The start window is shown at
 // once; OK on it shows the main window. A scenario named as the first argument is opened.

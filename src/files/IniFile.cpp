@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -15,12 +17,6 @@
 namespace {
 
 const QByteArray Utf8Bom("\xef\xbb\xbf");
-
-struct Content {
-    QByteArray bom;
-    QList<QByteArray> lines;
-    QByteArray lineEnd = "\n";
-};
 
 struct Entry {
     QString key;
@@ -38,32 +34,62 @@ QString decode(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-Content readContent(const QString& fileName)
+}  // namespace
+
+// The file as read: its lines with the ending each had, so a write changes only its own lines.
+struct TIniFile::Content {
+    bool read = false;
+    bool refused = false;  // too large to be settings: read as empty and never written
+    QByteArray bom;
+    QList<QByteArray> lines;
+    QList<QByteArray> endings;  // of each line; the last may have none
+    // The ending of a line the program adds: the one most lines have.
+    QByteArray newLineEnd() const
+    {
+        const qsizetype crlf = std::count(endings.begin(), endings.end(), QByteArray("\r\n"));
+        return crlf * 2 > endings.size() ? QByteArray("\r\n") : QByteArray("\n");
+    }
+};
+
+namespace {
+
+using Content = TIniFile::Content;
+
+void readContent(const QString& fileName, Content& result)
 {
-    Content result;
+    result = Content();
+    result.read = true;
     // Anything but a file (a fifo would block until a writer came) reads as empty.
-    if (!QFileInfo(fileName).isFile())
-        return result;
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        return;
+    if (info.size() > TIniFile::MaxBytes) {
+        result.refused = true;
+        return;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return result;
-    QByteArray bytes = file.readAll();
+        return;
+    QByteArray bytes = file.read(TIniFile::MaxBytes + 1);
+    if (bytes.size() > TIniFile::MaxBytes) {
+        result.refused = true;
+        return;
+    }
     if (bytes.startsWith(Utf8Bom)) {
         result.bom = Utf8Bom;
         bytes.remove(0, Utf8Bom.size());
     }
-    if (bytes.contains("\r\n"))
-        result.lineEnd = "\r\n";
-    if (bytes.isEmpty())
-        return result;
-    result.lines = bytes.split('\n');
-    if (bytes.endsWith('\n'))
-        result.lines.removeLast();
-    for (QByteArray& line : result.lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = bytes.size();
+        const bool crlf = end > start && bytes[end - 1] == '\r';
+        result.lines.append(bytes.mid(start, end - start - (crlf ? 1 : 0)));
+        result.endings.append(last ? QByteArray() : crlf ? QByteArray("\r\n") : QByteArray("\n"));
+        start = end + 1;
     }
-    return result;
 }
 
 // The name of a "[name]" line.
@@ -135,8 +161,16 @@ bool representable(const QString& section, const QString& key, const QByteArray&
 }
 
 // Sets the key's value; false when it had that value already.
-bool put(QList<QByteArray>& lines, const QString& section, const QString& key, const QByteArray& value)
+bool put(Content& content, const QString& section, const QString& key, const QByteArray& value)
 {
+    QList<QByteArray>& lines = content.lines;
+    // A line added after the last one, which had no ending, gives that one an ending.
+    const auto insertLine = [&content](qsizetype at, const QByteArray& line) {
+        if (at == content.lines.size() && !content.endings.isEmpty() && content.endings.last().isEmpty())
+            content.endings.last() = content.newLineEnd();
+        content.lines.insert(at, line);
+        content.endings.insert(at, content.newLineEnd());
+    };
     const qsizetype existing = findEntry(lines, section, key);
     if (existing >= 0) {
         const Entry entry = *entryOf(lines[existing]);
@@ -157,9 +191,9 @@ bool put(QList<QByteArray>& lines, const QString& section, const QString& key, c
     }
     if (header < 0) {
         if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QByteArray());
-        lines.append('[' + section.trimmed().toUtf8() + ']');
-        lines.append(newLine);
+            insertLine(lines.size(), QByteArray());
+        insertLine(lines.size(), '[' + section.trimmed().toUtf8() + ']');
+        insertLine(lines.size(), newLine);
         return true;
     }
     qsizetype insertAt = header + 1;
@@ -167,7 +201,7 @@ bool put(QList<QByteArray>& lines, const QString& section, const QString& key, c
         if (!lines[i].trimmed().isEmpty())
             insertAt = i + 1;
     }
-    lines.insert(insertAt, newLine);
+    insertLine(insertAt, newLine);
     return true;
 }
 
@@ -176,8 +210,8 @@ bool save(const QString& fileName, const Content& content)
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
     QByteArray bytes = content.bom;
-    for (const QByteArray& line : content.lines)
-        bytes += line + content.lineEnd;
+    for (qsizetype i = 0; i < content.lines.size(); ++i)
+        bytes += content.lines[i] + content.endings[i];
     try {
         WriteFileSafely(QFile::encodeName(fileName).toStdString(),
                         std::string_view(bytes.constData(), std::size_t(bytes.size())));
@@ -212,13 +246,25 @@ bool TIniSection::ReadBool(const QString& key, bool defaultValue) const
     return ReadInteger(key, defaultValue ? 1 : 0) != 0;
 }
 
-TIniFile::TIniFile(QString fileName) : fileName(std::move(fileName))
+TIniFile::TIniFile(QString fileName) : fileName(std::move(fileName)), content_(std::make_shared<Content>())
 {
 }
 
 TIniFile::TIniFile(QString fileName, QString initialFile)
-    : fileName(std::move(fileName)), initialFile(std::move(initialFile))
+    : fileName(std::move(fileName)), initialFile(std::move(initialFile)), content_(std::make_shared<Content>())
 {
+}
+
+const TIniFile::Content& TIniFile::content() const
+{
+    if (!content_->read)
+        readContent(readFileName(), *content_);
+    return *content_;
+}
+
+bool TIniFile::Refused() const
+{
+    return content().refused;
 }
 
 QString TIniFile::readFileName() const
@@ -231,7 +277,7 @@ TIniSection TIniFile::ReadSectionEntries(const QString& section) const
     const QString wanted = section.trimmed();
     TIniSection result;
     bool inSection = false;
-    for (const QByteArray& line : readContent(readFileName()).lines) {
+    for (const QByteArray& line : content().lines) {
         if (const auto name = sectionOf(line)) {
             inSection = sameName(*name, wanted);
             continue;
@@ -280,11 +326,19 @@ bool TIniFile::WriteEntries(const QString& section, const QList<QPair<QString, Q
         if (!representable(section, key, value))
             return false;
     }
-    Content content = readContent(readFileName());
+    // A file refused as too large is never written over.
+    if (content().refused)
+        return true;
+    Content changedContent = content();
     bool changed = false;
     for (const auto& [key, value] : entries)
-        changed = put(content.lines, section, key, value.trimmed()) || changed;
-    return !changed || save(fileName, content);
+        changed = put(changedContent, section, key, value.trimmed()) || changed;
+    if (!changed)
+        return true;
+    if (!save(fileName, changedContent))
+        return false;
+    *content_ = std::move(changedContent);
+    return true;
 }
 
 bool TIniFile::WriteBytes(const QString& section, const QString& key, const QByteArray& value)

@@ -5,7 +5,10 @@
 // entries survive a write byte for byte. Values are bytes: a file name keeps the file
 // system's own bytes even when they are no UTF-8. Texts are read as UTF-8 (Latin-1 when a
 // value is no valid UTF-8: files of older programs) and written as UTF-8.
-// Every write goes to disk at once, all or nothing, checked through to the disk.
+// Every write goes to disk at once, all or nothing, checked through to the disk. The file is
+// read once, when first asked for, and copies of a TIniFile share what was read; a file larger
+// than settings ever are is refused: it reads as empty and is never written over. Each line
+// keeps its own ending.
 
 #include <QByteArray>
 #include <QHash>
@@ -13,6 +16,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // The entries of one section, read in one pass over the file: for many lookups.
 class TIniSection {
@@ -35,6 +40,9 @@ private:
 
 class TIniFile {
 public:
+    static constexpr qint64 MaxBytes = 1 << 20;
+    struct Content;
+
     explicit TIniFile(QString fileName);
     // Settings that start from a file this program cannot write (one installed with it):
     // reads come from initialFile until fileName exists; the first write creates fileName
@@ -46,6 +54,9 @@ public:
     const QString& FileName() const { return fileName; }
     // The file read until FileName() exists; empty when there is none.
     const QString& InitialFileName() const { return initialFile; }
+
+    // The file was larger than MaxBytes: it reads as empty and writes leave it as it is.
+    bool Refused() const;
 
     // A missing file, section or key gives the default.
     TIniSection ReadSectionEntries(const QString& section) const;
@@ -69,7 +80,9 @@ public:
 
 private:
     QString readFileName() const;
+    const Content& content() const;
 
     QString fileName;
     QString initialFile;
+    std::shared_ptr<Content> content_;
 };

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 QString& overrideName()
@@ -40,17 +42,33 @@ TIniFile SettingsFileFor(const QString& programPath, const QString& fallbackFile
     return TIniFile(fallbackFile);
 }
 
+// The settings of this run: read once, shared by every copy handed out.
+std::optional<TIniFile>& settingsOfThisRun()
+{
+    static std::optional<TIniFile> settings;
+    return settings;
+}
+
 TIniFile SettingsFile()
 {
-    if (!overrideName().isEmpty())
-        return TIniFile(overrideName());
-    const QByteArray command = qgetenv("MORVANE_PROGRAM");
-    const QString program = command.isEmpty() ? QCoreApplication::applicationFilePath() : QFile::decodeName(command);
-    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return SettingsFileFor(program, QDir(configFolder).filePath(QStringLiteral("morvane.ini")));
+    TIniFile chosen = [] {
+        if (!overrideName().isEmpty())
+            return TIniFile(overrideName());
+        const QByteArray command = qgetenv("MORVANE_PROGRAM");
+        const QString program =
+            command.isEmpty() ? QCoreApplication::applicationFilePath() : QFile::decodeName(command);
+        const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+        return SettingsFileFor(program, QDir(configFolder).filePath(QStringLiteral("morvane.ini")));
+    }();
+    std::optional<TIniFile>& settings = settingsOfThisRun();
+    if (!settings || settings->FileName() != chosen.FileName()
+        || settings->InitialFileName() != chosen.InitialFileName())
+        settings = std::move(chosen);
+    return *settings;
 }
 
 void SetSettingsFileOverride(const QString& fileName)
 {
     overrideName() = fileName;
+    settingsOfThisRun().reset();
 }

@@ -69,10 +69,11 @@ void TNxInfoBox::CheckVersion(bool Verbose)
         verbose_ = verbose_ || Verbose;
         return;
     }
-    // Without a server the quiet start-up check has nothing to say; asked for, it fails.
+    // Without a server the quiet start-up check has nothing to say; asked for, it says so
+    // rather than report a failed check.
     if (VersieAdres.trimmed().isEmpty()) {
         if (Verbose)
-            ShowCheckFailed();
+            ShowNoVersionServer();
         return;
     }
 
@@ -101,11 +102,13 @@ void TNxInfoBox::CheckVersion(bool Verbose)
         return;
     }
 
+    // Without a download page of its own the box names the address that Yes opens.
+    const QString downloadPage = DownloadAdres.trimmed().isEmpty() ? latest.Address : DownloadAdres;
     const QString text =
         QStringLiteral("A newer version of the program is available:\n") + latest.Name + QStringLiteral(" version ")
         + latest.Version + QStringLiteral(" - ") + latest.Date
         + QStringLiteral("\n\nAt present you are using version:\n") + CurrentVersionText()
-        + QStringLiteral("\n\nThe most recent version can be downloaded from the website:    \n") + DownloadAdres
+        + QStringLiteral("\n\nThe most recent version can be downloaded from the website:    \n") + downloadPage
         + QStringLiteral("\n\nDownload the most recent version to your PC now ?\n(highly recommended)");
     if (Dialogs::showMessage(Dialogs::Kind::Warning, text, Dialogs::Yes | Dialogs::No | Dialogs::Cancel, ParentWidget())
         != Dialogs::Yes)
@@ -116,12 +119,26 @@ void TNxInfoBox::CheckVersion(bool Verbose)
 
 void TNxInfoBox::ShowCheckFailed()
 {
-    Dialogs::showMessage(Dialogs::Kind::Information,
-                         QStringLiteral("Automatic checking of the versionnumber has failed.\n\nGo to the website ")
-                             + DownloadAdres + QStringLiteral("\nto check if a newer version is available.\n\n")
-                             + QStringLiteral("At present you are using version:\n") + CurrentVersionText()
-                             + QStringLiteral("\n\nThe most recent version can be downloaded from the wesite."),
-                         Dialogs::Ok, ParentWidget());
+    // Without a download page there is no website to send the user to.
+    const QString text =
+        DownloadAdres.trimmed().isEmpty()
+            ? QStringLiteral("Automatic checking of the versionnumber has failed.\n\n")
+                  + QStringLiteral("At present you are using version:\n") + CurrentVersionText()
+            : QStringLiteral("Automatic checking of the versionnumber has failed.\n\nGo to the website ")
+                  + DownloadAdres + QStringLiteral("\nto check if a newer version is available.\n\n")
+                  + QStringLiteral("At present you are using version:\n") + CurrentVersionText()
+                  + QStringLiteral("\n\nThe most recent version can be downloaded from the wesite.");
+    Dialogs::showMessage(Dialogs::Kind::Information, text, Dialogs::Ok, ParentWidget());
+}
+
+void TNxInfoBox::ShowNoVersionServer()
+{
+    QString text = QStringLiteral("No version server is configured, so the program cannot check for a newer "
+                                  "version.\n\nYou are using version:\n")
+                   + CurrentVersionText();
+    if (!DownloadAdres.trimmed().isEmpty())
+        text += QStringLiteral("\n\nNewer versions are published at:\n") + DownloadAdres;
+    Dialogs::showMessage(Dialogs::Kind::Information, text, Dialogs::Ok, ParentWidget());
 }
 
 std::optional<int> EngineMinorVersion(int major, const QDate& buildDate)

@@ -53,17 +53,20 @@ public:
     void ShowInfo();
     // Opens WebAdres in the system's browser; only http and https addresses are opened.
     void GotoWebsite();
+    // A web address is configured: without one nothing offers to go to the website.
+    bool HasWebsite() const { return !WebAdres.trimmed().isEmpty(); }
     // There is no database engine on this platform: always "n.v.t.".
     static QString DatabaseEngineVersion();
-    // Asks the web server for a newer version. Verbose also reports "up to date"; the quiet
-    // check is skipped when no server is configured. Once the program's event loop runs, the
-    // windows stay usable while it waits.
+    // Asks the web server for a newer version. Verbose also reports "up to date". Without a
+    // configured server the quiet check says nothing and the verbose one says that there is
+    // none. Once the program's event loop runs, the windows stay usable while it waits.
     void CheckVersion(bool Verbose);
 
 private:
     QWidget* ParentWidget() const;
     QString CurrentVersionText() const;
     void ShowCheckFailed();
+    void ShowNoVersionServer();
 
     bool checking_ = false;
     bool verbose_ = false;  // of the check running

@@ -165,6 +165,17 @@ void TFrmInfo::Fill(TNxInfoBox& infoBox)
     SetText(LblHelpdesk, infoBox.Helpdesk);
     SetText(LblWebsite, WithHttpScheme(infoBox.WebAdres));
     SetText(LblProgrammaAfkorting, infoBox.ProgAfkorting);
+    // An address that is not configured is left out, and without a web address nothing
+    // offers to open one.
+    const bool hasHelpdesk = !infoBox.Helpdesk.trimmed().isEmpty();
+    StaticText2->setVisible(hasHelpdesk);
+    LblHelpdesk->setVisible(hasHelpdesk);
+    StaticText1->setVisible(infoBox.HasWebsite());
+    LblWebsite->setVisible(infoBox.HasWebsite());
+    if (!infoBox.HasWebsite()) {
+        ImgLogo->unsetCursor();
+        LblHelpdesk->unsetCursor();
+    }
 
     // A short name sits lower, nearer the rows; a long one keeps the top and may wrap into
     // the space above the first row.
@@ -232,7 +243,8 @@ bool TFrmInfo::eventFilter(QObject* watched, QEvent* event)
         && (watched == ImgLogo || watched == LblHelpdesk || watched == LblWebsite)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const auto* link = static_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint()) && InfoBox) {
+        if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint()) && InfoBox
+            && InfoBox->HasWebsite()) {
             InfoBox->GotoWebsite();
             return true;
         }

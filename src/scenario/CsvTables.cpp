@@ -1,6 +1,7 @@
 #include "scenario/CsvTables.h"
 
 #include "scenario/ResultTexts.h"
+#include "scenario/Scenario.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,27 @@ std::string trimmed(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// "Alternative 1: Paddock size 3.0 ha": the kind, its value and the unit of its summary row.
+// The value is the one the column was calculated with, as the Output sheet puts it into the
+// value field; a column left empty (a paddock of 0 ha) shows the field's own text.
+std::string alternativeHeader(const std::string& name, const TListField& kind, const TNumberField& field,
+                              const TMvUitvoer& results, int situation)
+{
+    const int row = SummaryRowOfKind(kind.Index);
+    if (row < 0)
+        return name;
+    std::string header = name + ": " + kind.Text();
+    std::string text = results.arsam[SummaryColumnOf(situation)][row];
+    if (text.empty())
+        text = trimmed(field.Text);
+    if (text.empty())
+        return header;
+    std::string unit = SummaryUnit(row);
+    if (unit.size() >= 2 && unit.front() == '(' && unit.back() == ')')
+        unit = unit.substr(1, unit.size() - 2);
+    return header + " " + text + " " + unit;
 }
 
 bool endsWithCsv(const std::string& path)
@@ -50,12 +72,20 @@ std::string CsvLine(const std::vector<std::string>& fields)
     return line + '\n';
 }
 
-std::string SummaryCsv(const TMvUitvoer& results)
+TAlternativeHeaders AlternativeHeaders(const TScenario& scenario)
 {
-    std::vector<std::string> header = {"Quantity", "Unit"};
-    for (int column = SummaryColumnOf(siReference); column < SummaryColumns; ++column)
-        header.push_back(trimmed(SummaryHeader(column)));
-    std::string csv = CsvLine(header);
+    const TAlternativeHeaders plain;
+    const TMvUitvoer& results = scenario.CurrentResults();
+    return {alternativeHeader(plain.Alternative1, scenario.List(TListId::CbxAlt1), scenario.Number(TNumberId::SpeAlt1),
+                              results, siAlternative1),
+            alternativeHeader(plain.Alternative12, scenario.List(TListId::CbxAlt2), scenario.Number(TNumberId::SpeAlt2),
+                              results, siAlternative12)};
+}
+
+std::string SummaryCsv(const TMvUitvoer& results, const TAlternativeHeaders& headers)
+{
+    const std::string reference = trimmed(SummaryHeader(SummaryColumnOf(siReference)));
+    std::string csv = CsvLine({"Quantity", "Unit", reference, headers.Alternative1, headers.Alternative12});
     for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row) {
         if (SummaryLabel(row).empty())
             continue;
@@ -143,12 +173,12 @@ std::string ComparisonCsv(const TComparison& comparison)
     return csv;
 }
 
-std::vector<std::pair<std::string, std::string>> ExportedTables(const TMvUitvoer& results,
-                                                                const std::string& summaryPath)
+std::vector<std::pair<std::string, std::string>>
+ExportedTables(const TMvUitvoer& results, const TAlternativeHeaders& headers, const std::string& summaryPath)
 {
     const std::string stem = endsWithCsv(summaryPath) ? summaryPath.substr(0, summaryPath.size() - 4) : summaryPath;
     return {
-        {summaryPath, SummaryCsv(results)},
+        {summaryPath, SummaryCsv(results, headers)},
         {stem + "-reference.csv", DetailCsv(results, 0)},
         {stem + "-alternative-1.csv", DetailCsv(results, 1)},
         {stem + "-alternative-1+2.csv", DetailCsv(results, 2)},

@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Dialogs {
@@ -29,31 +33,28 @@ QString titleOf(const Message& message)
     return QApplication::applicationName().isEmpty() ? QStringLiteral("Morvane") : QApplication::applicationName();
 }
 
+// The window system elides a title that does not fit between the title bar's icon and
+// buttons, and a message box is only as wide as its text: "Morvane" over a one-line message
+// became "Mo…ne". Ten line heights leave room for an icon and three buttons on either side
+// of a centred title.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    int width = metrics.horizontalAdvance(box.windowTitle()) + 10 * metrics.height();
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 class GuiSeam : public Seam {
 public:
     Button message(QWidget* parent, const Message& message) override
     {
-        QMessageBox box(parent);
-        box.setWindowTitle(titleOf(message));
-        box.setText(message.text);
-        switch (message.kind) {
-        case Kind::Information: box.setIcon(QMessageBox::Information); break;
-        case Kind::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Kind::Error: box.setIcon(QMessageBox::Critical); break;
-        case Kind::Confirmation: box.setIcon(QMessageBox::Question); break;
-        case Kind::Plain: break;
-        }
-        QMessageBox::StandardButtons buttons;
-        if (message.buttons & Yes)
-            buttons |= QMessageBox::Yes;
-        if (message.buttons & No)
-            buttons |= QMessageBox::No;
-        if (message.buttons & Ok)
-            buttons |= QMessageBox::Ok;
-        if (message.buttons & Cancel)
-            buttons |= QMessageBox::Cancel;
-        box.setStandardButtons(buttons);
-        switch (box.exec()) {
+        switch (MessageBoxFor(parent, message)->exec()) {
         case QMessageBox::Yes: return Yes;
         case QMessageBox::No: return No;
         case QMessageBox::Ok: return Ok;
@@ -143,6 +144,32 @@ bool ConsoleSeam::printerSetup(QWidget*, QPrinter&)
 bool ConsoleSeam::openUrl(const QUrl&)
 {
     return false;
+}
+
+std::unique_ptr<QMessageBox> MessageBoxFor(QWidget* parent, const Message& message)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(titleOf(message));
+    box->setText(message.text);
+    switch (message.kind) {
+    case Kind::Information: box->setIcon(QMessageBox::Information); break;
+    case Kind::Warning: box->setIcon(QMessageBox::Warning); break;
+    case Kind::Error: box->setIcon(QMessageBox::Critical); break;
+    case Kind::Confirmation: box->setIcon(QMessageBox::Question); break;
+    case Kind::Plain: break;
+    }
+    QMessageBox::StandardButtons buttons;
+    if (message.buttons & Yes)
+        buttons |= QMessageBox::Yes;
+    if (message.buttons & No)
+        buttons |= QMessageBox::No;
+    if (message.buttons & Ok)
+        buttons |= QMessageBox::Ok;
+    if (message.buttons & Cancel)
+        buttons |= QMessageBox::Cancel;
+    box->setStandardButtons(buttons);
+    MakeRoomForTitle(*box);
+    return box;
 }
 
 void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request)

@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class QFileDialog;
+class QMessageBox;
 class QPrinter;
 class QWidget;
 
@@ -73,6 +76,10 @@ public:
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;
 };
+
+// The box the real seam shows for a message, not yet shown. It is wide enough for its whole
+// title beside the title bar's icon and buttons, however short its text.
+std::unique_ptr<QMessageBox> MessageBoxFor(QWidget* parent, const Message& message);
 
 // Sets up a file dialog for a request: titles, mode, filters (shown with their own texts),
 // suffix and proposed name. The program's own dialog, so that every platform shows the same.

@@ -32,11 +32,13 @@ void TFrmHoofdFormulier::MitExportTablesClick()
 {
     if (!commitFocusedField())
         return;
-    // What is written was calculated from the inputs as they are now, as the report's pages are.
+    // What is written was calculated from the inputs as they are now, as the report's pages are,
+    // and its headers name the alternatives as they are now.
     const TMvUitvoer& results = scenario_.Calculation().Results;
+    const TAlternativeHeaders headers = AlternativeHeaders(scenario_);
     // Beside the scenario file, under its name.
     const QString proposed =
         ProposedFile(FileName(), NameAfterScenario(FileName(), QStringLiteral("csv"), QStringLiteral("tables.csv")));
-    ExportTables(this, results, proposed);
+    ExportTables(this, results, headers, proposed);
     ShowDocument();
 }

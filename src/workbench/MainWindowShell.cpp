@@ -81,6 +81,14 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
         DlgNxInfoBox->DownloadAdres =
             settings.ReadString(section, QStringLiteral("DownloadAdres"), DlgNxInfoBox->DownloadAdres);
         DlgNxInfoBox->TimeoutMs = settings.ReadInteger(section, QStringLiteral("TimeoutMs"), DlgNxInfoBox->TimeoutMs);
+        // Said once, here: from then on the file only reads as empty.
+        if (settings.Refused())
+            Dialogs::showWarning(
+                QStringLiteral("The settings file %1 is larger than settings ever are, so it cannot be "
+                               "Morvane's. Morvane starts with its default settings and leaves the "
+                               "file as it is.")
+                    .arg(settings.InitialFileName().isEmpty() ? settings.FileName() : settings.InitialFileName()),
+                this);
     }
 
     CreateSheets();
@@ -217,7 +225,11 @@ void TFrmHoofdFormulier::CreateMenus()
 
     MitHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     MitHelp->menuAction()->setStatusTip(QStringLiteral("Toegang online help"));
-    item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    QAction* website =
+        item(MitHelp, QStringLiteral("&Website Veldwerk"), QString(), &TFrmHoofdFormulier::Website1Click);
+    website->setObjectName(QStringLiteral("Website1"));
+    // A build without a web site offers none.
+    website->setVisible(DlgNxInfoBox->HasWebsite());
     item(MitHelp, QStringLiteral("&Manual"), QString(), &TFrmHoofdFormulier::MitHandleidingClick);
     item(MitHelp, QStringLiteral("&Product support"), QStringLiteral("Achtergrondinformatie bij het programma"),
          &TFrmHoofdFormulier::MitProduktondersteuningClick);

@@ -38,12 +38,13 @@ bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& c
     return true;
 }
 
-bool ExportTables(QWidget* parent, const TMvUitvoer& results, const QString& proposed)
+bool ExportTables(QWidget* parent, const TMvUitvoer& results, const TAlternativeHeaders& headers,
+                  const QString& proposed)
 {
     const QString summary = AskCsvFileName(parent, QStringLiteral("Tabellen exporteren"), proposed);
     if (summary.isEmpty())
         return false;
-    for (const auto& [path, csv] : ExportedTables(results, QFile::encodeName(summary).toStdString()))
+    for (const auto& [path, csv] : ExportedTables(results, headers, QFile::encodeName(summary).toStdString()))
         if (!WriteCsvFile(parent, QFile::decodeName(QByteArray::fromStdString(path)), csv))
             return false;
     return true;

@@ -4,6 +4,7 @@
 // file's is.
 
 #include "model/Records.h"
+#include "scenario/CsvTables.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ class QWidget;
 QString AskCsvFileName(QWidget* parent, const QString& title, const QString& proposed);
 // Writes one file; false after showing "Cannot create file <name>: <reason>".
 bool WriteCsvFile(QWidget* parent, const QString& fileName, const std::string& csv);
-// File > Export tables: the summary under the name asked for and the three detail tables
-// beside it. Stops at the first file that cannot be written. True when all were written.
-bool ExportTables(QWidget* parent, const TMvUitvoer& results, const QString& proposed);
+// File > Export tables: the summary (the alternatives under their headers) under the name asked
+// for and the three detail tables beside it. Stops at the first file that cannot be written.
+// True when all were written.
+bool ExportTables(QWidget* parent, const TMvUitvoer& results, const TAlternativeHeaders& headers,
+                  const QString& proposed);

@@ -192,7 +192,8 @@ TEST_F(CommandLine, SweepSeekAndCsvRunWithoutQt)
 
     run = runWithoutQt({"--calc", "--csv"});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith("Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2\n"));
+    EXPECT_TRUE(run.out.startsWith("Quantity,Unit,Reference situation,Alternative 1: Intake DM maize silage 0.0 "
+                                   "kg dm/cow/day,Alternative 1+2: Intake DM maize silage 0.0 kg dm/cow/day\n"));
 
     run = runWithoutQt({"--sweep", "1", "1", "3"});
     EXPECT_EQ(run.status, 3);

@@ -1,4 +1,5 @@
-// The desktop start-up: start window, main window and the product-support display rule.
+// The desktop start-up: start window, main window, the product-support display rule and the
+// names the desktop entry knows the program by.
 
 #include "app/Startup.h"
 #include "files/IniFile.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -137,6 +139,25 @@ TEST_F(Desktop, AScenarioNamedOnTheCommandLineIsOpened)
 
     TDesktop none(QFile::encodeName(dir.filePath(QStringLiteral("nothing.mvz"))));
     EXPECT_EQ(ShownCaption(*none.FrmHoofdFormulier), "Morvane");
+}
+
+// Docks group the program's windows with the menu entry that started them: by the entry's
+// StartupWMClass, which is the window class (Qt's application name), and by the entry's name.
+TEST(DesktopEntry, NamesTheWindowClassAndTheIdThatTheProgramSets)
+{
+    const QString testName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("other"));
+    NameApplication();
+    const QString name = QCoreApplication::applicationName();
+    const QString desktopFileName = QGuiApplication::desktopFileName();
+    QCoreApplication::setApplicationName(testName);
+    QGuiApplication::setDesktopFileName(QString());
+
+    QFile entry(QStringLiteral(MORVANE_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text)) << entry.fileName().toStdString();
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + name)) << name.toStdString();
+    EXPECT_EQ(QFileInfo(entry).completeBaseName(), desktopFileName);
 }
 
 }  // namespace

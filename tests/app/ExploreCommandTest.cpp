@@ -164,7 +164,7 @@ TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
         const TRun csv = run(RunCalc, arguments);
         EXPECT_EQ(csv.status, ExitOk);
         EXPECT_EQ(csv.err, "");
-        EXPECT_EQ(csv.out, SummaryCsv(start.Calculation().Results));
+        EXPECT_EQ(csv.out, SummaryCsv(start.Calculation().Results, AlternativeHeaders(start)));
     }
     EXPECT_EQ(run(RunCalc, {standard}).out.substr(0, 9), "{\"error\":");
 
@@ -175,7 +175,8 @@ TEST_F(ExploreCommands, CalcCsvPrintsTheSummaryTableAndTheJsonStaysAsItWas)
     EXPECT_EQ(failed.status, ExitSimulationError);
     EXPECT_EQ(failed.err, "Floating point division by zero\n");
     EXPECT_EQ(failed.out.substr(0, failed.out.find('\n')),
-              "Quantity,Unit,Reference situation,Alternative 1,Alternative 1+2");
+              "Quantity,Unit,Reference situation,Alternative 1: Intake DM maize silage 0 kg dm/cow/day,"
+              "Alternative 1+2: Intake DM maize silage 0 kg dm/cow/day");
 }
 
 TEST_F(ExploreCommands, WrongArgumentsAreStatusThreeWithTheUsage)

@@ -136,6 +136,52 @@ TEST_F(IniFileTest, WindowsLineEndsStayWindowsLineEnds)
     EXPECT_EQ(ini.ReadString(QStringLiteral("A"), QStringLiteral("X"), QString()), QStringLiteral("1"));
 }
 
+// A line keeps the ending it had; a new line takes the one most lines have.
+TEST_F(IniFileTest, EachLineKeepsItsOwnEnding)
+{
+    const struct {
+        QByteArray before, after;
+    } cases[] = {
+        {"[A]\nX=1\r\nZ=3\n", "[A]\nX=1\r\nZ=3\nY=2\n"},
+        {"[A]\r\nX=1\nZ=3\r\n", "[A]\r\nX=1\nZ=3\r\nY=2\r\n"},
+        {"[A]\nX=1", "[A]\nX=1\nY=2\n"},
+    };
+    for (const auto& c : cases) {
+        writeRaw(c.before);
+        TIniFile ini(path());
+        ASSERT_TRUE(ini.WriteString(QStringLiteral("A"), QStringLiteral("Y"), QStringLiteral("2")));
+        EXPECT_EQ(readRaw(), c.after) << c.before.toStdString();
+    }
+}
+
+// Settings are a few lines: a file beyond a megabyte is no settings file of this program. It
+// reads as empty and is never written over.
+TEST_F(IniFileTest, AFileTooLargeForSettingsIsReadAsEmptyAndNeverWritten)
+{
+    const QByteArray huge = "[Gebruik]\nProduktOndersteuning=0\n" + QByteArray(TIniFile::MaxBytes, ';') + "\n";
+    writeRaw(huge);
+    TIniFile ini(path());
+    EXPECT_TRUE(ini.Refused());
+    EXPECT_TRUE(ini.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
+    EXPECT_TRUE(ini.WriteInteger(QStringLiteral("BestandHistorie"), QStringLiteral("FileHistCount"), 0));
+    EXPECT_EQ(readRaw(), huge);
+    writeRaw("[Gebruik]\nProduktOndersteuning=0\n");
+    EXPECT_FALSE(TIniFile(path()).Refused());
+}
+
+// A file is read once: copies share what was read, and a write changes what they read.
+TEST_F(IniFileTest, TheFileIsReadOnceAndCopiesShareIt)
+{
+    writeRaw("[A]\nX=1\n");
+    TIniFile ini(path());
+    const TIniFile copy = ini;
+    EXPECT_EQ(copy.ReadInteger(QStringLiteral("A"), QStringLiteral("X"), 0), 1);
+    writeRaw("[A]\nX=9\n");  // changed behind the program's back
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("A"), QStringLiteral("X"), 0), 1);
+    ASSERT_TRUE(ini.WriteInteger(QStringLiteral("A"), QStringLiteral("Y"), 2));
+    EXPECT_EQ(copy.ReadInteger(QStringLiteral("A"), QStringLiteral("Y"), 0), 2);
+}
+
 TEST_F(IniFileTest, MissingFileReadsAsEmptyAndTheFirstWriteCreatesIt)
 {
     const QString nested = dir.filePath(QStringLiteral("config/morvane/morvane.ini"));
@@ -365,7 +411,8 @@ TEST(SettingsFileTest, TheFirstWriteCopiesAReadOnlyFileToTheUsersFolderWhichIsUs
     TIniFile later(SettingsFileFor(program, user));
     ASSERT_TRUE(later.WriteBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
     EXPECT_TRUE(later.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
-    EXPECT_TRUE(settings.ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
+    EXPECT_TRUE(TIniFile(SettingsFileFor(program, user))
+                    .ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), false));
     EXPECT_EQ(contentsOf(beside), installed);
 }
 

@@ -199,6 +199,35 @@ TEST_F(InfoWindowTest, ClickableItemsOpenTheWebsite)
     EXPECT_TRUE(scope.seam.openedUrls.isEmpty());
 }
 
+// An address that is not configured is left out; without a web address the logo and the
+// helpdesk line open nothing and do not look as if they would.
+TEST_F(InfoWindowTest, AddressesThatAreNotConfiguredAreLeftOut)
+{
+    const struct {
+        const char* helpdesk;
+        const char* web;
+    } cases[] = {{"helpdesk@example.org", ""}, {"", "www.example.org/morvane"}, {"", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.helpdesk) + "|" + c.web);
+        box.Helpdesk = QString::fromLatin1(c.helpdesk);
+        box.WebAdres = QString::fromLatin1(c.web);
+        const auto w = window();
+        const bool hasHelpdesk = *c.helpdesk != 0;
+        const bool hasWeb = *c.web != 0;
+        EXPECT_EQ(w->StaticText2->isHidden(), !hasHelpdesk);
+        EXPECT_EQ(w->LblHelpdesk->isHidden(), !hasHelpdesk);
+        EXPECT_EQ(w->StaticText1->isHidden(), !hasWeb);
+        EXPECT_EQ(w->LblWebsite->isHidden(), !hasWeb);
+        EXPECT_EQ(w->ImgLogo->cursor().shape(), hasWeb ? Qt::PointingHandCursor : Qt::ArrowCursor);
+
+        scope.seam.clear();
+        QTest::mouseClick(w->ImgLogo, Qt::LeftButton);
+        QTest::mouseClick(w->LblHelpdesk, Qt::LeftButton);
+        EXPECT_EQ(scope.seam.openedUrls.size(), hasWeb ? 2 : 0);
+        EXPECT_TRUE(scope.seam.messages.isEmpty());
+    }
+}
+
 TEST_F(InfoWindowTest, DllListPassesTheFocusToOk)
 {
     box.DllList = QStringList {QStringLiteral("zlib 1.2.13")};

@@ -346,16 +346,49 @@ TEST_F(VersionCheckTest, BodyCapIsInclusive)
     }
 }
 
-TEST_F(VersionCheckTest, WithoutServerTheQuietCheckIsSkipped)
+// Without a server nothing is requested: the quiet check says nothing, the one asked for says
+// plainly that there is none (and where newer versions are published, when that is known).
+TEST_F(VersionCheckTest, WithoutServerTheQuietCheckIsSilentAndTheAskedOneSaysThereIsNone)
 {
     box.VersieAdres.clear();
     box.CheckVersion(false);
     EXPECT_TRUE(seam().messages.isEmpty());
 
+    const QString noServer = "No version server is configured, so the program cannot check for a newer version."
+                             "\n\nYou are using version:\n"
+                             + CurrentVersion;
+    for (const QString& download : {DownloadPage, QString()}) {
+        SCOPED_TRACE(download.toStdString());
+        seam().clear();
+        box.DownloadAdres = download;
+        box.CheckVersion(true);
+        ASSERT_EQ(seam().messages.size(), 1);
+        EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Information);
+        EXPECT_EQ(seam().messages[0].text,
+                  download.isEmpty() ? noServer : noServer + "\n\nNewer versions are published at:\n" + download);
+    }
+    EXPECT_TRUE(server.requestedPaths.isEmpty());
+}
+
+// A server without a download page: the failure box sends the user to no website, and the
+// newer-version box names the address that Yes opens.
+TEST_F(VersionCheckTest, WithoutDownloadPageNoEmptyWebsiteIsNamed)
+{
+    box.DownloadAdres.clear();
+    server.status = 404;
+    box.CheckVersion(false);
+    ASSERT_EQ(seam().messages.size(), 1);
+    EXPECT_EQ(seam().messages[0].text,
+              "Automatic checking of the versionnumber has failed.\n\nAt present you are using version:\n"
+                  + CurrentVersion);
+
+    seam().clear();
+    server.status = 200;
+    server.body = "Morvane\n2012.00\n1 maart 2012\nhttp://downloads.example.org/m.exe\n";
     box.CheckVersion(true);
     ASSERT_EQ(seam().messages.size(), 1);
-    EXPECT_EQ(seam().messages[0].text, FailedText);
-    EXPECT_TRUE(server.requestedPaths.isEmpty());
+    EXPECT_TRUE(seam().messages[0].text.contains(
+        "can be downloaded from the website:    \nhttp://downloads.example.org/m.exe\n\nDownload"));
 }
 
 TEST_F(VersionCheckTest, ReadVersionFileDecodesUtf8AndFallsBackToLatin1)

@@ -41,9 +41,12 @@ TEST_F(CsvTables, TheSummaryAndDetailTablesReadBackAsTheScreensShowThem)
     ASSERT_NE(results.arsam[3][3], results.arsam[2][3]);
     ASSERT_NE(results.arsam[4][20], results.arsam[3][20]);
 
-    const CsvRows summary = ReadCsv(SummaryCsv(results));
+    const CsvRows summary = ReadCsv(SummaryCsv(results, AlternativeHeaders(s)));
     ASSERT_EQ(summary.size(), 1u + 25u);  // the blank rows left out
-    EXPECT_EQ(summary[0], Texts({"Quantity", "Unit", "Reference situation", "Alternative 1", "Alternative 1+2"}));
+    // The alternatives' headers say what each changes, with the value the column was calculated
+    // with (the field still shows 6.5 as typed).
+    EXPECT_EQ(summary[0], Texts({"Quantity", "Unit", "Reference situation", "Alternative 1: Paddock size 1.7 ha",
+                                 "Alternative 1+2: Intake DM concentrate 6.50 kg dm/cow/day"}));
     std::size_t line = 1;
     for (int row = 1; row < SummaryRows; ++row) {
         if (SummaryLabel(row).empty())
@@ -76,6 +79,24 @@ TEST_F(CsvTables, TheSummaryAndDetailTablesReadBackAsTheScreensShowThem)
     }
 }
 
+// Without a kind the plain name. A column left empty (the paddock field emptied: 0 ha) shows
+// the field's text, and an empty field the kind alone.
+TEST_F(CsvTables, AlternativeHeadersOfColumnsWithoutAValue)
+{
+    const TAlternativeHeaders none = AlternativeHeaders(TScenario());
+    EXPECT_EQ(none.Alternative1, "Alternative 1");
+    EXPECT_EQ(none.Alternative12, "Alternative 1+2");
+
+    s.SetText(SpeAlt1, "");
+    refreshAsTheOutputSheetDoes();
+    ASSERT_TRUE(s.ResultsCurrent());
+    ASSERT_EQ(summary(3, 3), "");
+    ASSERT_EQ(summary(4, 20), "");
+    const TAlternativeHeaders headers = AlternativeHeaders(s);
+    EXPECT_EQ(headers.Alternative1, "Alternative 1: Paddock size");
+    EXPECT_EQ(headers.Alternative12, "Alternative 1+2: Intake DM concentrate 6.5 kg dm/cow/day");
+}
+
 TEST(CsvFields, AreQuotedOnlyWhereAReaderNeedsIt)
 {
     const struct {
@@ -100,16 +121,15 @@ TEST(CsvFields, AreQuotedOnlyWhereAReaderNeedsIt)
 
 TEST_F(CsvTables, TheDetailTablesAreNamedAfterTheSummary)
 {
-    const auto tables = ExportedTables(s.Calculation().Results, "/data/farm 1.CSV");
+    const TMvUitvoer& results = s.Calculation().Results;
+    const TAlternativeHeaders headers = AlternativeHeaders(s);
+    const auto tables = ExportedTables(results, headers, "/data/farm 1.CSV");
     ASSERT_EQ(tables.size(), 4u);
-    EXPECT_EQ(tables[0], std::make_pair(std::string("/data/farm 1.CSV"), SummaryCsv(s.Calculation().Results)));
-    EXPECT_EQ(tables[1],
-              std::make_pair(std::string("/data/farm 1-reference.csv"), DetailCsv(s.Calculation().Results, 0)));
-    EXPECT_EQ(tables[2],
-              std::make_pair(std::string("/data/farm 1-alternative-1.csv"), DetailCsv(s.Calculation().Results, 1)));
-    EXPECT_EQ(tables[3],
-              std::make_pair(std::string("/data/farm 1-alternative-1+2.csv"), DetailCsv(s.Calculation().Results, 2)));
-    EXPECT_EQ(ExportedTables(s.Calculation().Results, "tables")[1].first, "tables-reference.csv");
+    EXPECT_EQ(tables[0], std::make_pair(std::string("/data/farm 1.CSV"), SummaryCsv(results, headers)));
+    EXPECT_EQ(tables[1], std::make_pair(std::string("/data/farm 1-reference.csv"), DetailCsv(results, 0)));
+    EXPECT_EQ(tables[2], std::make_pair(std::string("/data/farm 1-alternative-1.csv"), DetailCsv(results, 1)));
+    EXPECT_EQ(tables[3], std::make_pair(std::string("/data/farm 1-alternative-1+2.csv"), DetailCsv(results, 2)));
+    EXPECT_EQ(ExportedTables(results, headers, "tables")[1].first, "tables-reference.csv");
 }
 
 }  // namespace

@@ -297,8 +297,12 @@ TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInp
     exportTables->trigger();
     ASSERT_TRUE(doc().ResultsCurrent());
     EXPECT_EQ(doc().CurrentCalculation()->Input.Cows, 80);
-    for (const auto& [path, csv] : ExportedTables(doc().CurrentResults(), summary.toStdString()))
+    for (const auto& [path, csv] :
+         ExportedTables(doc().CurrentResults(), AlternativeHeaders(doc()), summary.toStdString()))
         EXPECT_EQ(readFile(QString::fromStdString(path)).toStdString(), csv) << path;
+    // The summary's headers say what the alternatives change.
+    EXPECT_TRUE(
+        readFile(summary).startsWith("Quantity,Unit,Reference situation,Alternative 1: Intake DM maize silage "));
     EXPECT_EQ(QDir(dir.path()).entryList({"*.csv"}),
               QStringList({"farm-alternative-1+2.csv", "farm-alternative-1.csv", "farm-reference.csv", "farm.csv"}));
 

@@ -476,7 +476,8 @@ TEST_F(NxFilehistTest, NamesThatAreNotUtf8KeepTheirBytes)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[BestandHistorie]\n");
     }
-    ASSERT_TRUE(fhm.SaveToIni(ini, Section));
+    TIniFile emptied(iniPath);  // read anew, as a later run would
+    ASSERT_TRUE(fhm.SaveToIni(emptied, Section));
     QFile file(iniPath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), stored);

@@ -1,6 +1,8 @@
 #include "WorkbenchFixture.h"
 
 #include "files/IniFile.h"
+#include "files/SettingsFile.h"
+#include "generated/BuildSettings.h"
 #include "info/InfoBox.h"
 
 #include <QAbstractItemView>
@@ -299,10 +301,57 @@ TEST_F(Shell, TheStatusBarShowsHintsAndEnterMovesOn)
     EXPECT_EQ(QApplication::focusWidget(), spin("SpeMelknivo"));
 }
 
+// Settings are read once at the start: later reads ask the program, not the file again.
+TEST_F(Shell, TheSettingsAreReadOnceAndAFileTooLargeIsLeftAlone)
+{
+    const QString ini = dir.filePath(QStringLiteral("morvane.ini"));
+    const auto write = [&ini](const QByteArray& bytes) {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write("[Gebruik]\nProduktOndersteuning=0\n");
+    SetSettingsFileOverride(ini);  // the settings of a new run
+    {
+        TFrmHoofdFormulier run;
+        write("[Gebruik]\nProduktOndersteuning=1\n");  // changed behind the program's back
+        EXPECT_FALSE(SettingsFile().ReadBool(QStringLiteral("Gebruik"), QStringLiteral("ProduktOndersteuning"), true));
+        EXPECT_TRUE(testSeam().messages.isEmpty());
+    }
+
+    const QByteArray huge = "[VersieControle]\nVersieAdres=127.0.0.1:9/x\n" + QByteArray(2 << 20, ';') + "\n";
+    write(huge);
+    SetSettingsFileOverride(ini);
+    testSeam().clear();
+    {
+        TFrmHoofdFormulier run;
+        EXPECT_EQ(testSeam().messages.size(), 1);
+        EXPECT_TRUE(testSeam().messageTexts().value(0).startsWith("The settings file " + ini + " is larger"));
+        EXPECT_NE(run.DlgNxInfoBox->VersieAdres, "127.0.0.1:9/x");  // the defaults
+        run.show();
+        typeInto(run.findChild<TSpinEdit*>(QStringLiteral("SpenKoe")), "80");
+        testSeam().answers = {Dialogs::No};
+        EXPECT_TRUE(run.close());
+    }
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == huge);
+    EXPECT_EQ(testSeam().messages.size(), 2);  // and the close question, nothing more
+}
+
+// Help > Website is offered only by a build that names a web site.
+TEST_F(Shell, TheWebsiteItemIsOfferedOnlyWithAWebAddress)
+{
+    const bool configured = !QStringLiteral(MORVANE_WEB_ADDRESS).isEmpty();
+    EXPECT_EQ(w->DlgNxInfoBox->HasWebsite(), configured);
+    EXPECT_EQ(control<QAction>("Website1")->isVisible(), configured);
+}
+
 TEST_F(Shell, SettingsMayNameTheVersionServer)
 {
     TIniFile(dir.filePath(QStringLiteral("morvane.ini")))
         .WriteString(QStringLiteral("VersieControle"), QStringLiteral("VersieAdres"), QStringLiteral("127.0.0.1:9/x"));
+    SetSettingsFileOverride(dir.filePath(QStringLiteral("morvane.ini")));  // the settings of a new run
     TFrmHoofdFormulier other;
     EXPECT_EQ(other.DlgNxInfoBox->VersieAdres, "127.0.0.1:9/x");
     EXPECT_EQ(other.DlgNxInfoBox->Versie, "2011.00");

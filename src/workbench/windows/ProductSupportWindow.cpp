@@ -18,6 +18,15 @@ struct Section {
     int textPixels;
 };
 
+QString developerText()
+{
+    QString text = QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE3);
+    // A build without a web site names none.
+    if (const QString web = QStringLiteral(MORVANE_WEB_ADDRESS); !web.isEmpty())
+        text += QStringLiteral(" Updates of the program are published at ") + web + QStringLiteral(".");
+    return text;
+}
+
 QList<Section> sections()
 {
     return {
@@ -40,10 +49,7 @@ QList<Section> sections()
                         "the results of Morvane . You also will preserve the developer of Morvane from claims of "
                         "third party users, which results where coming from a copy."),
          15},
-        {QStringLiteral(MORVANE_INSTITUTE),
-         QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE3
-                                              " Updates of the program are published at " MORVANE_WEB_ADDRESS "."),
-         15},
+        {QStringLiteral(MORVANE_INSTITUTE), developerText(), 15},
     };
 }
 

@@ -22,8 +22,11 @@ const QColor PanelColour(240, 202, 166);
 
 QString creditsText()
 {
-    return QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE2 " " MORVANE_CREDITS_LINE3
-                                                " Web site: " MORVANE_WEB_ADDRESS);
+    QString text = QStringLiteral(MORVANE_CREDITS_LINE1 " " MORVANE_CREDITS_LINE2 " " MORVANE_CREDITS_LINE3);
+    // A build without a web site names none.
+    if (const QString web = QStringLiteral(MORVANE_WEB_ADDRESS); !web.isEmpty())
+        text += QStringLiteral(" Web site: ") + web;
+    return text;
 }
 
 }  // namespace
@@ -82,13 +85,17 @@ TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
                                  "Click for more information about the program</a>"));
     info->setAlignment(Qt::AlignHCenter);
     info->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // A click on the link must not take the focus: Enter would then follow the link again
+    // instead of pressing OK. Tab still reaches it.
+    info->setFocusPolicy(Qt::TabFocus);
     connect(info, &QLabel::linkActivated, this, &TFrmOpstart::SttInfoClick);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), panel);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    ok->setMinimumWidth(90);
-    connect(ok, &QPushButton::clicked, this, &TFrmOpstart::BitBtn1Click);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), panel);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn1->setMinimumWidth(90);
+    BitBtn1->setFocus();
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmOpstart::BitBtn1Click);
 
     auto* texts = new QVBoxLayout(panel);
     texts->setContentsMargins(24, 12, 24, 12);
@@ -104,7 +111,7 @@ TFrmOpstart::TFrmOpstart(const QString& versionString, QWidget* parent)
     texts->addStretch();
     texts->addWidget(info);
     texts->addSpacing(6);
-    texts->addWidget(ok, 0, Qt::AlignHCenter);
+    texts->addWidget(BitBtn1, 0, Qt::AlignHCenter);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,8 +137,11 @@ QString TFrmOpstart::VersionText(const QString& letters) const
 
 void TFrmOpstart::SttInfoClick()
 {
-    if (productSupport_)
-        productSupport_->exec();
+    if (!productSupport_)
+        return;
+    productSupport_->exec();
+    // Back from the window, also when the link was followed by keyboard, Enter presses OK.
+    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmOpstart::BitBtn1Click()

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 class QLabel;
+class QPushButton;
 class TFrmInfotxt;
 
 class TFrmOpstart : public QDialog {
@@ -48,6 +49,7 @@ private:
     QString versionString_;
     QPixmap imgMorvane_;
     QLabel* LblVersie = nullptr;
+    QPushButton* BitBtn1 = nullptr;
     TFrmInfotxt* productSupport_ = nullptr;
     bool started_ = false;
 };

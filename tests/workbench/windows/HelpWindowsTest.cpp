@@ -39,7 +39,11 @@ TEST(ProductSupportWindow, TextsAndCaption)
     const QString developer = labelText(window, "LblTekst4");
     EXPECT_TRUE(developer.contains("Morvane project"));
     EXPECT_TRUE(developer.contains("funded by its participants"));
-    EXPECT_TRUE(developer.contains(MORVANE_WEB_ADDRESS));
+    // The web address of updates only when the build has one.
+    const QString web = QStringLiteral(MORVANE_WEB_ADDRESS);
+    EXPECT_EQ(developer.contains("published at"), !web.isEmpty());
+    if (!web.isEmpty())
+        EXPECT_TRUE(developer.endsWith("Updates of the program are published at " + web + "."));
 }
 
 TEST(ProductSupportWindow, ClosedOnceFlagOnlyGoesFromFalseToTrue)

@@ -1,7 +1,9 @@
 #include "workbench/windows/StartWindow.h"
+#include "generated/BuildSettings.h"
 #include "support/ScriptedSeam.h"
 #include "workbench/windows/ProductSupportWindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +29,9 @@ TEST(StartWindow, ShowsTheVersionOfTheBuiltInString)
     EXPECT_EQ(labelText(window, "LblVersie"), "version 2011.00 - 16 augustus 2011");
     EXPECT_EQ(window.VersionText("V"), "2011.00");
     EXPECT_TRUE(scope.seam.messages.isEmpty());
+    // The credits name a web site only when the build has one.
+    const QString web = QStringLiteral(MORVANE_WEB_ADDRESS);
+    EXPECT_EQ(labelText(window, "LblCredits").contains("Web site"), !web.isEmpty());
 }
 
 TEST(StartWindow, VersionErrorIsReportedAndTheLabelKeepsItsDesignText)
@@ -111,6 +116,41 @@ TEST(StartWindow, LinkShowsTheProductSupportWindowModally)
     // Closed once: the main window will not show it again after OK.
     EXPECT_TRUE(support.closedOnce());
     EXPECT_TRUE(window.isVisible());
+}
+
+// The link keeps neither the focus nor the default: after a click on it, Enter presses OK.
+TEST(StartWindow, EnterPressesOkAfterTheLinkWasClicked)
+{
+    TFrmOpstart window;
+    TFrmInfotxt support;
+    window.setProductSupportWindow(&support);
+    QSignalSpy start(&window, &TFrmOpstart::startRequested);
+    int supportShown = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (support.isVisible()) {
+            ++supportShown;
+            support.accept();
+        }
+    });
+    closer.start();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    auto* link = window.findChild<QLabel*>("SttInfo");
+    ASSERT_NE(link, nullptr);
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    ASSERT_EQ(supportShown, 1);
+    // The window system gives the start window back its activation.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(start.count(), 1);
+    EXPECT_EQ(supportShown, 1);
 }
 
 TEST(StartWindow, LinkWithoutProductSupportWindowDoesNothing)
