@@ -212,6 +212,9 @@ void TFrmHoofdFormulier::CreateMenus()
     item(MitBestand, QStringLiteral("&Export tables..."), QStringLiteral("Uitvoertabellen als CSV-bestanden opslaan"),
          &TFrmHoofdFormulier::MitExportTablesClick)
         ->setObjectName(QStringLiteral("MitExportTables"));
+    item(MitBestand, QStringLiteral("Co&mpare scenarios..."), QStringLiteral("Scenario's naast elkaar vergelijken"),
+         &TFrmHoofdFormulier::MitCompareClick)
+        ->setObjectName(QStringLiteral("MitCompare"));
     MitBestand->addSeparator();
     item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"),
          &TFrmHoofdFormulier::MitAfsluitenClick);
