@@ -66,6 +66,7 @@ std::optional<std::string> writeReport(TScenario& scenario, const std::string& p
         return cannotCreate;
     const QString printed = folder.filePath(QStringLiteral("report.pdf"));
     TNxPreview preview;
+    NameReportDocument(preview.printer(), QFile::decodeName(QByteArray::fromStdString(scenario.FileName())));
     preview.SetPageCount(3);
     preview.SetOnPaint([&scenario](TPreviewCanvas& canvas, int page) {
         DrawReportPage(canvas, page, ReportDataOf(scenario.ReportValues()));

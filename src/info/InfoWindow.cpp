@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -212,8 +211,7 @@ void TFrmInfo::Fill(TNxInfoBox& infoBox)
     PnlInfo->resize(PnlInfo->width(), PnlInfo->height() + (hasDlls ? LstDlls->height() : -EmptyDllListShrink));
 
     SetClientHeight(PnlInfo->height() + 148 - FrameHeight);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowStyle::centerOnScreen(this);
 }
 
 void TFrmInfo::ShowLogo(const QString& fileName)

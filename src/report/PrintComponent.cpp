@@ -5,11 +5,10 @@
 #include "report/PrinterMetrics.h"
 #include "report/PrintingProgress.h"
 #include "ui/DialogSeam.h"
+#include "ui/WindowStyle.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPageSize>
-#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -135,10 +134,9 @@ bool TNxPreview::BeginDoc()
     }
 
     if (previewMode_) {
-        if (!preview_) {
+        const bool created = !preview_;
+        if (created)
             preview_ = new TPrintPreview(dialogParent());
-            preview_->move(viewLeft_, viewTop_);
-        }
         preview_->SetPrinter(&printer_);
         TPreviewCanvas& canvas = preview_->Canvas();
         canvas.PageNumber = 1;
@@ -146,9 +144,11 @@ bool TNxPreview::BeginDoc()
         canvas.IsPreview = true;
         preview_->SetOnPaint(onPaint_);
         preview_->SetPageCount(pageCount_);
-        const QRect screen = preview_->screen() ? preview_->screen()->geometry() : QRect(0, 0, 1024, 768);
-        preview_->resize(viewWidth_ > 0 ? viewWidth_ : screen.width() - 3,
-                         viewHeight_ > 0 ? viewHeight_ : screen.height() - 3);
+        // Whole on the screen, title bar and page label included: a size of 0 takes all the
+        // room the screen has for it.
+        const QSize wanted(viewWidth_ > 0 ? viewWidth_ : QWIDGETSIZE_MAX,
+                           viewHeight_ > 0 ? viewHeight_ : QWIDGETSIZE_MAX);
+        WindowStyle::fitOnScreen(preview_, wanted, created ? QPoint(viewLeft_, viewTop_) : preview_->pos());
         preview_->SetDrawMargins(drawMargins_);
         preview_->Restart();
     } else if (result) {

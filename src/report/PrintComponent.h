@@ -27,7 +27,7 @@ public:
     bool DrawMargins() const { return drawMargins_; }
     void SetDrawMargins(bool draw);
     // Position and size of the preview window; negative values are ignored. A size of 0 means
-    // the screen's less 3 pixels.
+    // all the room the screen has; the window always stays whole on the screen.
     int ViewLeft() const { return viewLeft_; }
     void SetViewLeft(int value);
     int ViewTop() const { return viewTop_; }

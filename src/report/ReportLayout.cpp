@@ -3,6 +3,7 @@
 #include "generated/BuildSettings.h"
 #include "model/Arith.h"
 #include "model/Helpers.h"
+#include "scenario/ProgramVersion.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -121,6 +122,22 @@ bool EnsurePortrait(QPrinter& printer)
         return false;
     printer.setPageOrientation(QPageLayout::Portrait);
     return true;
+}
+
+void NameReportDocument(QPrinter& printer, const QString& scenarioFileName)
+{
+    QString program = QStringLiteral(MORVANE_VERSION_STRING);
+    QString creator = program;
+    try {
+        program = QString::fromStdString(VersionText("P"));
+        creator = QString::fromStdString(VersionText("PV"));
+    } catch (const EVersionError&) {
+        // A version string out of shape names the document with the whole string.
+    }
+    const QString file = QFileInfo(scenarioFileName).fileName();
+    printer.setDocName(program + QStringLiteral(" report")
+                       + (file.isEmpty() ? QString() : QStringLiteral(" - ") + file));
+    printer.setCreator(creator);
 }
 
 TReportLayout::TReportLayout(TPreviewCanvas& canvas, const ReportData& data, int pageNumber)

@@ -42,6 +42,10 @@ void DrawReportPage(TPreviewCanvas& canvas, int pageNumber, const ReportData& da
 bool EnsurePortrait(QPrinter& printer);
 inline constexpr char LandscapeWarning[] = "Printer orientation was landscape, \n\nbut will be changed to Portrait";
 
+// Names the printed document (a PDF's title, a print queue's job) after the report and the
+// scenario's file, when it has one, and the program and its version as its creator.
+void NameReportDocument(QPrinter& printer, const QString& scenarioFileName);
+
 enum class TTextAlignment { Left, Center, Right };
 
 // The drawing routines of one page.

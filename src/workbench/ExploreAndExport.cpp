@@ -19,7 +19,7 @@ void TFrmHoofdFormulier::MitExploreClick()
     if (!FrmExplore) {
         FrmExplore = new TFrmExplore(scenario_, this);
         connect(FrmExplore, &TFrmExplore::useAsAlternative1, this,
-                [this](int kind, const QString& value) { guarded([&] { UseAsAlternative1(kind, value); }); });
+                [this](int kind, const QString& value) { command([&] { UseAsAlternative1(kind, value); }); });
         // The window follows the inputs: each time the main window shows its document.
         connect(this, &TFrmHoofdFormulier::documentShown, FrmExplore, &TFrmExplore::Follow);
     }

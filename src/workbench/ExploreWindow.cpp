@@ -5,6 +5,7 @@
 #include "scenario/ResultTexts.h"
 #include "scenario/Scenario.h"
 #include "ui/BusyCursor.h"
+#include "ui/WindowStyle.h"
 #include "workbench/FileFolders.h"
 #include "workbench/SweepChart.h"
 #include "workbench/SweepTableModel.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolTip>
@@ -75,7 +77,7 @@ TFrmExplore::TFrmExplore(const TScenario& scenario, QWidget* parent) : QWidget(p
     // The main window's font, also in this window of its own.
     setAttribute(Qt::WA_WindowPropagation);
     createControls();
-    resize(960, 720);
+    resize(QSize(960, 720).boundedTo(WindowStyle::roomOnScreen(this)));
 
     // Edits of the range come key by key: the sweep runs once they have all arrived.
     sweepTimer_.setSingleShot(true);
@@ -204,10 +206,19 @@ void TFrmExplore::createControls()
     });
     connect(BtnExport, &QPushButton::clicked, this, [this] { exportTable(); });
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as it does a dialog, from whichever control has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TFrmExplore::showEvent(QShowEvent* event)
 {
+    // Whole on the screen when it first opens; afterwards where the user left it.
+    if (!placed_) {
+        placed_ = true;
+        WindowStyle::centerOnScreen(this);
+    }
     QWidget::showEvent(event);
     Follow();
 }

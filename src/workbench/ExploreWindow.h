@@ -61,6 +61,7 @@ private:
     std::optional<TGoalSeek> seek_;
     std::optional<std::pair<int, double>> seekRequest_;  // row and target
     QTimer sweepTimer_;
+    bool placed_ = false;  // on the screen once shown
 
     QComboBox* CbxLever = nullptr;
     TSpinEdit* SpeFrom = nullptr;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
@@ -172,6 +173,12 @@ private:
     // Runs a handler and shows what it raises in the error box, as the toolkit does for an
     // unhandled error in an event.
     template <typename Handler> void guarded(Handler&& handler);
+    // A command of the menus, the speed bar or another window: none runs while a report is
+    // printed or previewed, since the job draws its pages from the document as it is.
+    template <typename Handler> void command(Handler&& handler);
+    // Printing or previewing: the commands are held and shown disabled.
+    class TReportJob;
+    bool reportJob_ = false;
 
     TScenario scenario_;
     TNxFilehistMenu* FhmBestandHistorie = nullptr;
@@ -251,4 +258,10 @@ template <typename Handler> void TFrmHoofdFormulier::guarded(Handler&& handler)
     } catch (const std::exception& error) {
         ShowExceptionMessage(error, this);
     }
+}
+
+template <typename Handler> void TFrmHoofdFormulier::command(Handler&& handler)
+{
+    if (!reportJob_)
+        guarded(std::forward<Handler>(handler));
 }

@@ -29,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -185,7 +184,7 @@ void TFrmHoofdFormulier::CreateMenus()
         action->setShortcut(shortcut);
         if (command)
             connect(action, &QAction::triggered, this,
-                    [this, command] { guarded([this, command] { (this->*command)(); }); });
+                    [this, command] { this->command([this, command] { (this->*command)(); }); });
         return action;
     };
 
@@ -279,14 +278,15 @@ void TFrmHoofdFormulier::CreateSpeedBar()
         setHint(button, QString::fromLatin1(b.hint));
         const auto command = b.command;
         connect(button, &QToolButton::clicked, this,
-                [this, command] { guarded([this, command] { (this->*command)(); }); });
+                [this, command] { this->command([this, command] { (this->*command)(); }); });
     }
 }
 
 void TFrmHoofdFormulier::FitWindowToSheets()
 {
     // The design size, or more when the system's fonts make a sheet larger, so that no sheet
-    // needs the scroll bars; the long result tables scroll within their own sheet.
+    // needs the scroll bars; the long result tables scroll within their own sheet. A screen too
+    // small for it gets a smaller window, whose sheets then scroll.
     int width = 0, height = 0;
     for (int i = 0; i < TabMorvane->count(); ++i) {
         const QWidget* sheet = TabMorvane->widget(i);
@@ -294,11 +294,10 @@ void TFrmHoofdFormulier::FitWindowToSheets()
         height = std::max({height, sheet->minimumSizeHint().height(), sheet->minimumSize().height()});
     }
     const QSize tabs = TabMorvane->tabBar()->sizeHint();
-    QSize size(std::max({804, width + 8, tabs.width() + 8}),
-               std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableSize());
-    resize(size);
+    const QSize size(std::max({804, width + 8, tabs.width() + 8}),
+                     std::max(666, PnlSpeedbar->height() + tabs.height() + height + 8 + 22)
+                         + menuBar()->sizeHint().height());
+    resize(size.boundedTo(WindowStyle::roomOnScreen(this)));
 }
 
 void TFrmHoofdFormulier::SetStatusBarHeight(int height)
@@ -467,7 +466,7 @@ bool TFrmHoofdFormulier::AskToSave()
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
 {
-    if (!AskToSave()) {
+    if (reportJob_ || !AskToSave()) {
         event->ignore();
         return;
     }

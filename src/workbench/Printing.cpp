@@ -8,6 +8,9 @@
 #include "ui/BusyCursor.h"
 #include "ui/DialogSeam.h"
 
+#include <QAction>
+#include <QFile>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace {
@@ -27,12 +30,49 @@ private:
 
 }  // namespace
 
+// While a report job draws its pages the window's commands are held (see command()) and shown
+// disabled, so nothing changes the document between two pages nor disposes the job's canvas.
+class TFrmHoofdFormulier::TReportJob {
+public:
+    explicit TReportJob(TFrmHoofdFormulier& window) : window_(window)
+    {
+        window_.reportJob_ = true;
+        for (QAction* action : window_.findChildren<QAction*>())
+            if (action->isEnabled()) {
+                action->setEnabled(false);
+                held_.append(action);
+            }
+        if (window_.PnlSpeedbar->isEnabled()) {
+            window_.PnlSpeedbar->setEnabled(false);
+            speedbarHeld_ = true;
+        }
+    }
+    ~TReportJob()
+    {
+        for (QAction* action : held_)
+            if (action)
+                action->setEnabled(true);
+        if (speedbarHeld_)
+            window_.PnlSpeedbar->setEnabled(true);
+        window_.reportJob_ = false;
+    }
+    TReportJob(const TReportJob&) = delete;
+    TReportJob& operator=(const TReportJob&) = delete;
+
+private:
+    TFrmHoofdFormulier& window_;
+    QList<QPointer<QAction>> held_;
+    bool speedbarHeld_ = false;
+};
+
 TNxPreview& TFrmHoofdFormulier::PrintPreview()
 {
     if (!PnxPrintPreview) {
         PnxPrintPreview = new TNxPreview(this);
         PnxPrintPreview->SetOnPaint([this](TPreviewCanvas& canvas, int page) { PnxPrintPreviewPaint(canvas, page); });
     }
+    // Named after the scenario's file as it is now: it may have been saved under another name.
+    NameReportDocument(PnxPrintPreview->printer(), QFile::decodeName(QByteArray::fromStdString(scenario_.FileName())));
     return *PnxPrintPreview;
 }
 
@@ -43,14 +83,18 @@ QPrinter& TFrmHoofdFormulier::ReportPrinter()
 
 void TFrmHoofdFormulier::MitAfdrukvoorbeeldClick()
 {
-    if (!commitFocusedField())
+    if (reportJob_ || !commitFocusedField())
         return;
-    TNxPreview& preview = PrintPreview();
-    preview.SetPreviewMode(true);
-    preview.SetPageCount(3);
-    preview.BeginDoc();
-    const bool print = preview.Execute();
-    preview.EndDoc();
+    bool print = false;
+    {
+        TReportJob job(*this);
+        TNxPreview& preview = PrintPreview();
+        preview.SetPreviewMode(true);
+        preview.SetPageCount(3);
+        preview.BeginDoc();
+        print = preview.Execute();
+        preview.EndDoc();
+    }
     ShowDocument();
     if (print)
         MitAfdrukkenClick();
@@ -58,14 +102,17 @@ void TFrmHoofdFormulier::MitAfdrukvoorbeeldClick()
 
 void TFrmHoofdFormulier::MitAfdrukkenClick()
 {
-    if (!commitFocusedField())
+    if (reportJob_ || !commitFocusedField())
         return;
-    TNxPreview& preview = PrintPreview();
-    preview.SetPreviewMode(false);
-    preview.SetPageCount(3);
-    if (preview.BeginDoc()) {
-        preview.Execute();
-        preview.EndDoc();
+    {
+        TReportJob job(*this);
+        TNxPreview& preview = PrintPreview();
+        preview.SetPreviewMode(false);
+        preview.SetPageCount(3);
+        if (preview.BeginDoc()) {
+            preview.Execute();
+            preview.EndDoc();
+        }
     }
     ShowDocument();
 }

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -16,6 +17,13 @@ namespace {
 const QColor CurveColours[3] = {QColor(0, 0, 128), QColor(0, 128, 0), QColor(128, 64, 0)};
 
 const char* const RowProperty = "summaryRow";
+
+// How far from a curve, in pixels, the mouse still counts as on it.
+constexpr double HoverReach = 6;
+
+// Ticks on a value axis: more would leave a label less height than its text, and the chart
+// then shows it cut to "...".
+constexpr int MaxValueIntervals = 5;
 
 QString unitTitle(const std::string& unit)
 {
@@ -43,13 +51,57 @@ double roundStep(double step)
     return 10 * power;
 }
 
-// A range with a little room around the values; a single value gets a unit either side.
-std::pair<double, double> padded(double low, double high)
+struct TScale {
+    double Low;
+    double High;
+    double Step;
+};
+
+// The tightest range of round numbers around the values, with a round step between ticks and
+// at most maxIntervals of them. The room around the values never reaches past zero: a quantity
+// whose values are all zero or more (days, kg, ha, %) gets no negative axis.
+TScale roundScale(double low, double high, double roomShare, int maxIntervals)
 {
-    if (!(high > low))
-        return {low - 1, high + 1};
-    const double room = (high - low) * 0.05;
-    return {low - room, high + room};
+    const double room = high > low ? (high - low) * roomShare : (low != 0 ? std::fabs(low) / 10 : 1);
+    double from = low - room, to = high + room;
+    if (low >= 0)
+        from = std::max(from, 0.0);
+    else if (high <= 0)
+        to = std::min(to, 0.0);
+    if (!std::isfinite(to - from))
+        return {0, 1, 1};
+    // Values a rounding error off a multiple of the step stay on it.
+    constexpr double slack = 1e-9;
+    for (double step = roundStep((to - from) / maxIntervals);; step = roundStep(step * 1.5)) {
+        const double first = std::floor(from / step + slack), last = std::ceil(to / step - slack);
+        if (last - first <= maxIntervals)
+            return {first * step, last * step, step};
+    }
+}
+
+void applyScale(QValueAxis* axis, const TScale& scale)
+{
+    axis->setRange(scale.Low, scale.High);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(scale.Step);
+    axis->setLabelFormat(QStringLiteral("%g"));
+}
+
+void colourAxis(QValueAxis* axis, const QColor& colour)
+{
+    axis->setLinePenColor(colour);
+    axis->setLabelsColor(colour);
+    axis->setTitleBrush(colour);
+}
+
+double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
 }
 
 }  // namespace
@@ -59,6 +111,48 @@ TSweepChart::TSweepChart(QWidget* parent) : QChartView(new QChart, parent)
     chart()->setBackgroundRoundness(0);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     setRenderHint(QPainter::Antialiasing);
+    viewport()->setMouseTracking(true);
+}
+
+void TSweepChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    hover(pointAt(event->position()));
+}
+
+void TSweepChart::leaveEvent(QEvent* event)
+{
+    QChartView::leaveEvent(event);
+    hover(-1);
+}
+
+void TSweepChart::hover(int index)
+{
+    if (index == hovered_)
+        return;
+    hovered_ = index;
+    emit pointHovered(index);
+}
+
+int TSweepChart::pointAt(const QPointF& position) const
+{
+    const auto onView = [this](const QPointF& value, QAbstractSeries* series) {
+        return mapFromScene(chart()->mapToScene(chart()->mapToPosition(value, series)));
+    };
+    for (QAbstractSeries* series : chart()->series()) {
+        if (series->property(RowProperty).toInt() <= 0)
+            continue;
+        const QList<QPointF> points = static_cast<QLineSeries*>(series)->points();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QPointF a = onView(points[i], series);
+            const QPointF b = i + 1 < points.size() ? onView(points[i + 1], series) : a;
+            if (distanceToSegment(position, a, b) <= HoverReach) {
+                const QPointF scene = mapToScene(position.toPoint());
+                return nearestPoint(chart()->mapToValue(chart()->mapFromScene(scene), series).x());
+            }
+        }
+    }
+    return -1;
 }
 
 void TSweepChart::clear()
@@ -102,6 +196,7 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
 {
     clear();
     levers_.clear();
+    hover(-1);
     for (const TLeverPoint& point : points)
         levers_.push_back(point.Lever);
     if (points.empty())
@@ -110,18 +205,13 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
 
     auto* bottom = new QValueAxis;
     bottom->setTitleText(QString::fromStdString(LeverTitle(kind)));
+    // The lever's range as swept, widened to round values, with about ten ticks.
     const auto [leverLow, leverHigh] = std::minmax_element(levers_.begin(), levers_.end());
-    const auto [xLow, xHigh] =
-        *leverHigh > *leverLow ? std::pair {*leverLow, *leverHigh} : padded(*leverLow, *leverHigh);
-    bottom->setRange(xLow, xHigh);
-    // Ticks at round values of the lever, about ten of them.
-    bottom->setTickType(QValueAxis::TicksDynamic);
-    bottom->setTickAnchor(0);
-    bottom->setTickInterval(roundStep((xHigh - xLow) / 10));
-    bottom->setLabelFormat(QStringLiteral("%g"));
+    applyScale(bottom, roundScale(*leverLow, *leverHigh, 0, 10));
     chart->addAxis(bottom, Qt::AlignBottom);
 
-    // One vertical axis per unit, in the order the rows are chosen: the first on the left.
+    // One vertical axis per unit, in the order the rows are chosen: the first on the left, the
+    // only one with grid lines (those of the others would not meet its ticks).
     std::map<std::string, QValueAxis*> axes;
     std::map<std::string, std::pair<double, double>> extents;
     for (int row : rows)
@@ -138,22 +228,23 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
         auto* axis = new QValueAxis;
         axis->setTitleText(unitTitle(unit));
         const auto extent = extents.count(unit) ? extents[unit] : std::pair {0.0, 1.0};
-        const auto [low, high] = padded(extent.first, extent.second);
-        axis->setRange(low, high);
-        axis->applyNiceNumbers();
-        axis->setLabelFormat(QStringLiteral("%g"));
+        applyScale(axis, roundScale(extent.first, extent.second, 0.05, MaxValueIntervals));
+        axis->setGridLineVisible(!first);
         chart->addAxis(axis, first ? Qt::AlignRight : Qt::AlignLeft);
         axes[unit] = axis;
         if (!first)
             first = axis;
     }
 
-    // A curve per row, broken where a point has no number.
+    // A curve per row, broken where a point has no number. An axis takes the colour of its
+    // curve; one that carries curves of several colours keeps the chart's own.
     const bool dots = points.size() <= 60;
+    std::map<std::string, std::vector<QColor>> axisColours;
     int colour = 0;
     for (int row : rows) {
         QPen pen(CurveColours[colour++ % 3]);
         pen.setWidth(2);
+        axisColours[SummaryUnit(row)].push_back(pen.color());
         QLineSeries* stretch = nullptr;
         bool named = false;
         for (const TLeverPoint& point : points) {
@@ -174,24 +265,25 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
                 if (named)
                     hideFromLegend(chart, stretch);
                 named = true;
-                connect(stretch, &QLineSeries::hovered, this, [this](const QPointF& at, bool entered) {
-                    emit pointHovered(entered ? nearestPoint(at.x()) : -1);
-                });
             }
             stretch->append(point.Lever, *value);
         }
     }
+    for (const auto& [unit, colours] : axisColours)
+        if (colours.size() == 1)
+            colourAxis(axes[unit], colours.front());
 
-    // The vertical lines span the first axis.
+    // The vertical lines span the first axis. Each has its colour and its dashes, which fall in
+    // the gaps of the others' dashes: lines at the same value show all their colours.
     const struct {
         const char* name;
         std::optional<double> at;
         QColor colour;
-        Qt::PenStyle style;
+        double dashOffset;
     } lines[] = {
-        {"Reference", markers.Reference, QColor(96, 96, 96), Qt::DashLine},
-        {"Alternative 1", markers.Alternative1, QColor(224, 128, 0), Qt::DashLine},
-        {"Found", markers.Found, QColor(200, 0, 0), Qt::DotLine},
+        {"Reference", markers.Reference, QColor(96, 96, 96), 0},
+        {"Alternative 1", markers.Alternative1, QColor(224, 128, 0), 4},
+        {"Found", markers.Found, QColor(200, 0, 0), 8},
     };
     if (!first)
         return;
@@ -203,7 +295,9 @@ void TSweepChart::Draw(int kind, const std::vector<TLeverPoint>& points, const s
         series->setName(QString::fromLatin1(line.name));
         QPen pen(line.colour);
         pen.setWidth(2);
-        pen.setStyle(line.style);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({4, 8});
+        pen.setDashOffset(line.dashOffset);
         series->setPen(pen);
         series->append(*line.at, first->min());
         series->append(*line.at, first->max());

@@ -1,7 +1,8 @@
 #pragma once
 // TSweepChart: up to three outcome rows of a sweep drawn against the lever, one vertical axis
-// per unit, with vertical lines at the lever's reference value, at Alternative 1's value and
-// at a value found by goal seeking. A point whose calculation raised an error is a gap.
+// per unit in its curve's colour, with vertical lines at the lever's reference value, at
+// Alternative 1's value and at a value found by goal seeking. A point whose calculation raised
+// an error is a gap.
 
 #include "scenario/LeverSweep.h"
 
@@ -31,12 +32,20 @@ public:
     QLineSeries* Marker(const QString& name) const;
 
 signals:
-    // The point nearest to where the mouse is on a curve; -1 when it left the curves.
+    // The point nearest to the mouse as it moves along a curve; -1 when it leaves the curves.
     void pointHovered(int index);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void clear();
     int nearestPoint(double lever) const;
+    // The point nearest to a position of the view on or near a curve; -1 away from the curves.
+    int pointAt(const QPointF& position) const;
+    void hover(int index);
 
     std::vector<double> levers_;  // of the points drawn
+    int hovered_ = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "files/ScenarioCodec.h"
 #include "support/GoldenData.h"
+#include "support/PdfInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,6 +284,11 @@ TEST_F(CommandLine, ReportWritesTheThreePagesAsPdf)
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+    if (HasPdfInfo()) {
+        const QMap<QString, QString> info = PdfInfo(pdf);
+        EXPECT_EQ(info.value("Title"), "Morvane report - standard.mvz");
+        EXPECT_EQ(info.value("Creator"), "Morvane 2011.00");
+    }
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())

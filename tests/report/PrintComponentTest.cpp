@@ -7,6 +7,7 @@
 #include "report/PrintingProgress.h"
 #include "report/ReportLayout.h"
 #include "support/ScriptedSeam.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -468,15 +469,29 @@ TEST_F(NxPreviewTest, ViewPropertiesSizeTheWindow)
     EXPECT_EQ(preview.ViewHeight(), 0);
     EXPECT_EQ(preview.ViewLeft(), 0);
     TPrintPreview& full = StartPreview();
-    const QRect screen = full.screen()->geometry();
-    EXPECT_EQ(full.size(), QSize(screen.width() - 3, screen.height() - 3));
+    // All the room the screen has, a title bar and borders allowed for.
+    const QRect area = full.screen()->availableGeometry();
+    const QSize room = area.size().shrunkBy(WindowStyle::EstimatedFrame);
+    EXPECT_EQ(full.size(), room);
     preview.EndDoc();
 
     preview.SetViewWidth(640);
     preview.SetViewHeight(480);
     preview.SetViewWidth(-5);
+    preview.SetViewLeft(100);
+    preview.SetViewTop(50);
     TPrintPreview& sized = StartPreview();
     EXPECT_EQ(sized.size(), QSize(640, 480));
+    EXPECT_EQ(sized.pos(), QPoint(100, 50));
+    preview.EndDoc();
+
+    // Larger than the screen, or placed beyond it: whole on the screen all the same.
+    preview.SetViewWidth(5000);
+    preview.SetViewHeight(4000);
+    preview.SetViewLeft(3000);
+    TPrintPreview& large = StartPreview();
+    EXPECT_EQ(large.size(), room);
+    EXPECT_TRUE(area.contains(QRect(large.pos(), large.size().grownBy(WindowStyle::EstimatedFrame))));
     preview.EndDoc();
 }
 

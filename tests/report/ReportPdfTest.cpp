@@ -3,6 +3,7 @@
 #include "ReportSample.h"
 #include "report/PrintComponent.h"
 #include "report/ReportLayout.h"
+#include "support/PdfInfo.h"
 #include "support/ScriptedSeam.h"
 
 #include <QFile>
@@ -82,4 +83,35 @@ TEST(ReportPdf, ThreePagesWithTheirTexts)
               (QStringList {"Utilisation", "percentage", "(above", "stubble)", "(%", "of", "total", "allowance)",
                             "152.2", "153.3", "154.4"}));
     EXPECT_EQ(LineWith(pages[2], "versie").mid(0, 2), (QStringList {"6-9-11", "2"}));
+}
+
+// The PDF names the report and the scenario's file (without its folder), and the program and
+// its version as its creator.
+TEST(ReportPdf, NamedAfterTheReportAndTheScenarioAndMadeByTheProgram)
+{
+    if (!HasPdfInfo())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const ReportData data = SampleReportData();
+    const struct {
+        const char* scenarioFile;
+        const char* title;
+    } cases[] = {
+        {"/home/advisor/farms/spring.mvz", "Morvane report - spring.mvz"},
+        {"", "Morvane report"},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath("report.pdf");
+        SeamScope scope;
+        TNxPreview preview;
+        preview.SetPageCount(3);
+        preview.SetOnPaint([&](TPreviewCanvas& canvas, int page) { DrawReportPage(canvas, page, data); });
+        NameReportDocument(preview.printer(), QString::fromUtf8(c.scenarioFile));
+        ASSERT_TRUE(preview.PrintToFile(pdf)) << preview.FailureMessage().toStdString();
+        const QMap<QString, QString> info = PdfInfo(pdf);
+        EXPECT_EQ(info.value("Title"), c.title);
+        EXPECT_EQ(info.value("Creator"), "Morvane 2011.00");
+        EXPECT_EQ(info.value("Pages"), "3");
+    }
 }

@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The offscreen platform's own screen (800 x 800) is smaller than the program's windows: the
+    // tests run on a desktop's screen unless the environment gives one of its own.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string_view(platform) == "offscreen")
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" MORVANE_TEST_DATA "/screens/1600x1000.json", 1);
     QTemporaryDir runtimeDir(QDir::tempPath() + "/morvane-test-XXXXXX");
     if (!std::getenv("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
         QFile::setPermissions(runtimeDir.path(),

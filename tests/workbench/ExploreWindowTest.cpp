@@ -14,14 +14,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
 #include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
 
 #include <sys/stat.h>
 
@@ -31,6 +37,73 @@ QString readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+// Where a value of the chart lies in its view.
+QPoint onView(const TSweepChart& view, const QPointF& value, QAbstractSeries* series)
+{
+    return view.mapFromScene(view.chart()->mapToScene(view.chart()->mapToPosition(value, series)));
+}
+
+// The point of a curve at a lever value between its points.
+QPoint onCurve(const TSweepChart& view, QLineSeries* curve, double lever)
+{
+    const QList<QPointF> points = curve->points();
+    for (qsizetype i = 0; i + 1 < points.size(); ++i)
+        if (points[i].x() <= lever && lever <= points[i + 1].x()) {
+            const double share = (lever - points[i].x()) / (points[i + 1].x() - points[i].x());
+            return onView(view, {lever, points[i].y() + share * (points[i + 1].y() - points[i].y())}, curve);
+        }
+    ADD_FAILURE() << lever << " is not on the curve";
+    return {};
+}
+
+void moveMouse(TSweepChart& view, const QPoint& at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &move);
+}
+
+// An axis is round: its step 1, 2 or 5 times a power of ten, its ends on steps, not too many of
+// them, and it holds the values, never reaching below zero when none of them does.
+void expectRoundAxis(const QValueAxis* axis, double low, double high, const std::string& name)
+{
+    const double step = axis->tickInterval();
+    ASSERT_GT(step, 0) << name;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-6 || std::fabs(mantissa - 2) < 1e-6 || std::fabs(mantissa - 5) < 1e-6)
+        << name << ": step " << step;
+    for (double end : {axis->min(), axis->max()})
+        EXPECT_NEAR(end / step, std::round(end / step), 1e-6) << name << ": " << end;
+    EXPECT_EQ(axis->tickAnchor(), 0) << name;
+    EXPECT_LE((axis->max() - axis->min()) / step, 10.0 + 1e-6) << name;
+    EXPECT_LE(axis->min(), low) << name;
+    EXPECT_GE(axis->max(), high) << name;
+    if (low >= 0) {
+        EXPECT_GE(axis->min(), 0) << name;
+    }
+}
+
+// The vertical axis a series is drawn against.
+QValueAxis* valueAxisOf(QAbstractSeries* series)
+{
+    for (QAbstractAxis* axis : series->attachedAxes())
+        if (axis->orientation() == Qt::Vertical)
+            return qobject_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+// Points 0, 1, 2, ... of the lever with the given values of one summary row.
+std::vector<TLeverPoint> pointsOf(int row, const std::vector<std::string>& values)
+{
+    std::vector<TLeverPoint> points(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        points[i].LeverText = std::to_string(i);
+        points[i].Lever = static_cast<double>(i);
+        points[i].Column[static_cast<std::size_t>(row)] = values[i];
+    }
+    return points;
 }
 
 class ExploreWindow : public WorkbenchTest {
@@ -135,11 +208,67 @@ TEST_F(ExploreWindow, TheCurveFollowsTheRangeAsItIsTypedAndHoveringShowsAPoint)
     EXPECT_EQ(chart()->chart()->axes(Qt::Vertical).size(), 3);
     EXPECT_EQ(chart()->Curves(4).front()->count(), 5);
 
-    emit chart()->Curves(9).front()->hovered(QPointF(2.1, 13), true);
+    // Each value axis in its curve's colour, on round numbers that stay at zero or above.
+    for (int row : {9, 26, 4}) {
+        QLineSeries* curve = chart()->Curves(row).front();
+        const QValueAxis* axis = valueAxisOf(curve);
+        ASSERT_NE(axis, nullptr) << row;
+        EXPECT_EQ(axis->linePenColor(), curve->pen().color()) << row;
+        EXPECT_EQ(axis->labelsColor(), curve->pen().color()) << row;
+        EXPECT_EQ(axis->titleBrush().color(), curve->pen().color()) << row;
+        double low = curve->at(0).y(), high = low;
+        for (const QPointF& point : curve->points())
+            low = std::min(low, point.y()), high = std::max(high, point.y());
+        expectRoundAxis(axis, low, high, OutcomeLabel(row));
+    }
+    for (QAbstractAxis* lever : chart()->chart()->axes(Qt::Horizontal))
+        expectRoundAxis(qobject_cast<QValueAxis*>(lever), 1, 3, "lever");
+
+    moveMouse(*chart(), onCurve(*chart(), chart()->Curves(9).front(), 2.1));
     EXPECT_EQ(part<QLabel>("LblPoint")->text().toStdString(),
               "Paddock size 2.0 (ha): Av. intake grazing " + points[2].Column[9]
                   + " (kg dm/cow/day), Average milkyield " + points[2].Column[26]
                   + " (kg FPCM/cow/day), Residual herbage mass " + points[2].Column[4] + " (kg dm/ha)");
+}
+
+// Sliding along a curve, the read-out and the table follow the point nearest the mouse.
+TEST_F(ExploreWindow, HoveringAlongACurveShowsThePointNearestTheMouse)
+{
+    open();
+    sweep(1, "1.0", "5.0", "41");
+    QSignalSpy hovered(chart(), &TSweepChart::pointHovered);
+    auto* label = part<QLabel>("LblPoint");
+    auto* view = part<QTableView>("GrdSweep");
+    const struct {
+        double lever;
+        const char* shown;
+        int row;
+    } path[] = {{3.36, "Paddock size 3.4 (ha):", 24},
+                {3.71, "Paddock size 3.7 (ha):", 27},
+                {3.98, "Paddock size 4.0 (ha):", 30}};
+    for (const auto& step : path) {
+        moveMouse(*chart(), onCurve(*chart(), chart()->Curves(srAverageMilk).front(), step.lever));
+        EXPECT_TRUE(label->text().startsWith(QLatin1String(step.shown)))
+            << step.lever << ": " << label->text().toStdString();
+        EXPECT_EQ(view->selectionModel()->selectedRows().value(0).row(), step.row) << step.lever;
+    }
+    // Away from the curves, at the chart's corner: no point.
+    moveMouse(*chart(), QPoint(2, 2));
+    ASSERT_FALSE(hovered.isEmpty());
+    EXPECT_EQ(hovered.last().at(0).toInt(), -1);
+}
+
+TEST_F(ExploreWindow, EscapeClosesTheWindowFromAnyControl)
+{
+    for (const char* focused : {"SpeFrom", "GrdSweep", "EdtGoalTarget"}) {
+        open();
+        QApplication::setActiveWindow(explore);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(explore));
+        part(focused)->setFocus();
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << focused;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(explore->isVisible()) << focused;
+    }
 }
 
 TEST_F(ExploreWindow, TheSweepFollowsTheScenarioWhileShownAndWhenShownAgain)
@@ -258,6 +387,95 @@ TEST(SweepChart, AGapBreaksTheCurve)
     for (QLegendMarker* marker : chart.chart()->legend()->markers())
         named += marker->isVisible() ? 1 : 0;
     EXPECT_EQ(named, 1);
+}
+
+// Every label of a chart shows whole: one without the height for its text shows "...". (The
+// titles of the vertical axes, turned on their side, are not labels.)
+void expectNoLabelCut(const TSweepChart& chart, const std::string& name)
+{
+    for (QGraphicsItem* item : chart.scene()->items())
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text && text->isVisible() && text->rotation() == 0)
+            EXPECT_FALSE(text->toPlainText().endsWith(QLatin1String("...")))
+                << name << ": " << text->toPlainText().toStdString();
+}
+
+// The axes of the outcomes run over round numbers, with no more labels than the chart's
+// smallest height holds; a quantity that cannot be negative gets no negative axis, one whose
+// values are negative keeps them.
+TEST(SweepChart, AxesRunOverRoundNumbersAndBelowZeroOnlyForNegativeValues)
+{
+    const struct {
+        int row;
+        std::vector<std::string> values;
+        double low, high;
+    } cases[] = {
+        {srGrazingDays, {"2", "9", "20", "35"}, 0, 40},
+        {srResidualHerbage, {"1500", "1800", "2600"}, 1000, 3000},
+        {srAverageMilk, {"20.3", "22.0", "24.9"}, 20, 26},
+        {srMilkDecline, {"-1.5", "0.2", "2.0"}, -2, 3},
+        {srUtilisation, {"80", "80"}, 70, 90},
+        {srGrassSilageIntake, {"0.0", "0.0", "0.0"}, 0, 1},
+        {srSubstitutionRate, {"-40", "-12"}, -50, -10},
+        {srAverageGrassIntake, {"10.7", "12.9", "13.9"}, 10, 15},
+    };
+    for (const auto& c : cases) {
+        TSweepChart chart;
+        chart.resize(900, 280);  // as low as the Explore window lets it be
+        chart.Draw(1, pointsOf(c.row, c.values), {c.row}, {});
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        expectNoLabelCut(chart, OutcomeLabel(c.row));
+        const QValueAxis* axis = valueAxisOf(chart.Curves(c.row).front());
+        ASSERT_NE(axis, nullptr) << c.row;
+        EXPECT_DOUBLE_EQ(axis->min(), c.low) << OutcomeLabel(c.row);
+        EXPECT_DOUBLE_EQ(axis->max(), c.high) << OutcomeLabel(c.row);
+        const auto [low, high] = std::minmax_element(
+            c.values.begin(), c.values.end(), [](const auto& a, const auto& b) { return std::stod(a) < std::stod(b); });
+        expectRoundAxis(axis, std::stod(*low), std::stod(*high), OutcomeLabel(c.row));
+    }
+}
+
+// Marker lines at the same lever value (the reference and Alternative 1 at 0 kg maize silage,
+// say): each shows its own colour along the shared line, and the legend names each.
+TEST(SweepChart, MarkerLinesAtTheSameValueAreEachRecognisable)
+{
+    const std::vector<TLeverPoint> points = pointsOf(srAverageGrassIntake, {"10", "11", "12", "13", "14"});
+    const struct {
+        TSweepChart::TMarkers markers;
+        std::vector<const char*> shown;
+    } cases[] = {
+        {{2.0, 2.0, {}}, {"Reference", "Alternative 1"}},
+        {{2.0, 2.0, 2.0}, {"Reference", "Alternative 1", "Found"}},
+    };
+    for (const auto& c : cases) {
+        TSweepChart chart;
+        chart.resize(640, 480);
+        chart.Draw(1, points, {srAverageGrassIntake}, c.markers);
+        chart.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+        const QImage image = chart.grab().toImage();
+        const QRect plot = chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+        QStringList named;
+        for (QLegendMarker* marker : chart.chart()->legend()->markers())
+            if (marker->isVisible())
+                named << marker->label();
+        QList<QColor> colours;
+        for (const char* name : c.shown) {
+            QLineSeries* line = chart.Marker(name);
+            ASSERT_NE(line, nullptr) << name;
+            EXPECT_TRUE(named.contains(name)) << name;
+            const QColor colour = line->pen().color();
+            EXPECT_FALSE(colours.contains(colour)) << name;
+            colours << colour;
+            const int x = onView(chart, {2.0, 12.0}, line).x();
+            int shown = 0;
+            for (int y = plot.top(); y <= plot.bottom(); ++y)
+                for (int dx = -2; dx <= 2; ++dx)
+                    shown += image.pixelColor(x + dx, y) == colour ? 1 : 0;
+            EXPECT_GT(shown, plot.height() / 10) << name << " of " << c.shown.size();
+        }
+    }
 }
 
 TEST_F(ExploreWindow, ExportWritesTheTableOrSaysItCannot)

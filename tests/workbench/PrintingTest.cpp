@@ -2,9 +2,11 @@
 
 #include "report/PreviewWindow.h"
 #include "report/PrintComponent.h"
+#include "support/PdfInfo.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -39,12 +41,20 @@ TEST_F(Printing, PrintAsksForPrinterAndRangeAndPrintsTheReport)
     QFile all(path("all.pdf"));
     ASSERT_TRUE(all.open(QIODevice::ReadOnly));
     EXPECT_TRUE(all.read(5) == "%PDF-");
+    if (HasPdfInfo()) {
+        EXPECT_EQ(PdfInfo(path("all.pdf")).value("Title"), "Morvane report");
+    }
 
+    // Once saved, the document is named after the scenario's file.
+    ASSERT_TRUE(w->SaveScenario(path("farm.mvz")));
     printToFile(path("two.pdf"), 2, 9);
     w->MitAfdrukkenClick();
     EXPECT_EQ(w->PrintPreview().FromPage(), 2);
     EXPECT_EQ(w->PrintPreview().ToPage(), 3);
     EXPECT_TRUE(QFile::exists(path("two.pdf")));
+    if (HasPdfInfo()) {
+        EXPECT_EQ(PdfInfo(path("two.pdf")).value("Title"), "Morvane report - farm.mvz");
+    }
 
     // A cancelled dialog prints nothing.
     w->MitAfdrukkenClick();
@@ -81,6 +91,38 @@ TEST_F(Printing, ALandscapePrinterIsTurnedWithAWarning)
     EXPECT_EQ(testSeam().messageTexts(),
               QStringList({"Printer orientation was landscape, \n\nbut will be changed to Portrait"}));
     EXPECT_TRUE(sheets()->isEnabled());
+}
+
+// A job draws its pages with the event loop running (its box can cancel it): a second job, a
+// new scenario or closing the window between two pages would mix scenarios or pull the pages
+// from under the job.
+TEST_F(Printing, NothingRunsWhileTheReportPrints)
+{
+    show();
+    pickSheet(TSheet::Herd);
+    typeInto(spin("SpenKoe"), "80");
+    const QList<QAction*> menu = control<QMenu>("MitBestand")->actions();
+    QAction* newScenario = menu.at(0);
+    QAction* print = menu.at(8);
+    bool held = false;
+    QTimer::singleShot(0, w, [&] {
+        held = !print->isEnabled() && !newScenario->isEnabled() && !control<QWidget>("PnlSpeedbar")->isEnabled();
+        print->trigger();
+        newScenario->trigger();
+        w->MitAfdrukkenClick();
+        w->MitAfdrukvoorbeeldClick();
+        w->close();
+    });
+    printToFile(path("once.pdf"));
+    w->MitAfdrukkenClick();
+
+    EXPECT_TRUE(held);
+    EXPECT_EQ(testSeam().printRequests.size(), 1);
+    EXPECT_TRUE(testSeam().messages.isEmpty()) << testSeam().messageTexts().join('\n').toStdString();
+    EXPECT_TRUE(QFile::exists(path("once.pdf")));
+    EXPECT_EQ(spin("SpenKoe")->text(), "80");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(print->isEnabled() && newScenario->isEnabled());
 }
 
 // What the report prints was calculated from the inputs as they are when it prints, also when

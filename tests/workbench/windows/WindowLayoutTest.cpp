@@ -11,12 +11,14 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -117,6 +119,58 @@ TEST(WindowStyle, FixedSizeGrowsToItsContents)
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     expectLabelsFit(window);
     expectNoOverlap(window);
+}
+
+// Where a window goes: its wanted size where the screen holds it with its frame, else all the
+// room there is but never less than its minimum; centred or at the position asked for, always
+// whole inside the available area (here mostly below a 27-pixel panel, with a 37-pixel title bar).
+TEST(WindowStyle, FitWithinKeepsTheWindowWholeOnTheScreen)
+{
+    const QMargins frame(1, 37, 1, 1);
+    const QSize everything(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const struct {
+        const char* name;
+        QRect available;
+        QSize wanted;
+        QSize minimum;
+        std::optional<QPoint> framePosition;
+        QRect client;
+    } cases[] = {
+        {"Explore at 1600 x 1000", QRect(0, 27, 1600, 973), {960, 720}, {}, {}, QRect(320, 171, 960, 720)},
+        {"Explore at 1366 x 768", QRect(0, 27, 1366, 741), {960, 720}, {}, {}, QRect(203, 64, 960, 703)},
+        {"Explore at 1280 x 720", QRect(0, 27, 1280, 693), {960, 720}, {}, {}, QRect(160, 64, 960, 655)},
+        {"on a second screen", QRect(1600, 0, 1366, 768), {960, 720}, {}, {}, QRect(1803, 42, 960, 720)},
+        {"preview filling the screen from its corner",
+         QRect(0, 27, 1366, 741),
+         everything,
+         {},
+         QPoint(0, 0),
+         QRect(1, 64, 1364, 703)},
+        {"asked position moved in",
+         QRect(0, 0, 1280, 720),
+         {640, 480},
+         {},
+         QPoint(1000, 500),
+         QRect(639, 239, 640, 480)},
+        {"taller than the screen at its minimum: title bar kept",
+         QRect(0, 27, 1280, 693),
+         {800, 600},
+         {800, 900},
+         {},
+         QRect(240, 64, 800, 900)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowStyle::fitWithin(c.available, frame, c.wanted, c.minimum, c.framePosition), c.client) << c.name;
+}
+
+// The frame is taken from the window system once it has shown the window, and allowed for before.
+TEST(WindowStyle, FrameKnownOnceShown)
+{
+    QDialog window;
+    EXPECT_EQ(WindowStyle::frameMargins(&window), WindowStyle::EstimatedFrame);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.geometry().marginsAdded(WindowStyle::frameMargins(&window)), window.frameGeometry());
 }
 
 }  // namespace
