@@ -124,7 +124,7 @@ bool EnsurePortrait(QPrinter& printer)
     return true;
 }
 
-void NameReportDocument(QPrinter& printer, const QString& scenarioFileName)
+void NameReportDocument(QPrinter& printer, const QString& scenarioFileName, const QString& subject)
 {
     QString program = QStringLiteral(MORVANE_VERSION_STRING);
     QString creator = program;
@@ -135,7 +135,7 @@ void NameReportDocument(QPrinter& printer, const QString& scenarioFileName)
         // A version string out of shape names the document with the whole string.
     }
     const QString file = QFileInfo(scenarioFileName).fileName();
-    printer.setDocName(program + QStringLiteral(" report")
+    printer.setDocName(program + QStringLiteral(" ") + subject
                        + (file.isEmpty() ? QString() : QStringLiteral(" - ") + file));
     printer.setCreator(creator);
 }

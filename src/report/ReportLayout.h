@@ -43,8 +43,10 @@ bool EnsurePortrait(QPrinter& printer);
 inline constexpr char LandscapeWarning[] = "Printer orientation was landscape, \n\nbut will be changed to Portrait";
 
 // Names the printed document (a PDF's title, a print queue's job) after the report and the
-// scenario's file, when it has one, and the program and its version as its creator.
-void NameReportDocument(QPrinter& printer, const QString& scenarioFileName);
+// scenario's file, when it has one, and the program and its version as its creator. `subject`
+// is what is printed: "report", or "comparison" for scenarios side by side.
+void NameReportDocument(QPrinter& printer, const QString& scenarioFileName,
+                        const QString& subject = QStringLiteral("report"));
 
 enum class TTextAlignment { Left, Center, Right };
 

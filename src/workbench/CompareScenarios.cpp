@@ -12,7 +12,7 @@ void TFrmHoofdFormulier::MitCompareClick()
     if (!FrmCompare) {
         FrmCompare = new TFrmCompare(scenario_, this);
         connect(FrmCompare, &TFrmCompare::openInMainWindow, this,
-                [this](const QByteArray& path) { guarded([&] { OpenComparedScenario(path); }); });
+                [this](const QByteArray& path) { command([&] { OpenComparedScenario(path); }); });
         connect(this, &TFrmHoofdFormulier::documentShown, FrmCompare, &TFrmCompare::Follow);
     }
     FrmCompare->show();

@@ -7,6 +7,7 @@
 #include "scenario/Scenario.h"
 #include "ui/BusyCursor.h"
 #include "ui/DialogSeam.h"
+#include "ui/WindowStyle.h"
 #include "workbench/CompareChart.h"
 #include "workbench/CompareTableModel.h"
 #include "workbench/FileFolders.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -65,7 +67,7 @@ TFrmCompare::TFrmCompare(const TScenario& mainScenario, QWidget* parent)
     setAttribute(Qt::WA_WindowPropagation);
     setAcceptDrops(true);
     createControls();
-    resize(1000, 720);
+    resize(QSize(1000, 720).boundedTo(WindowStyle::roomOnScreen(this)));
     refresh();
 }
 
@@ -164,6 +166,10 @@ void TFrmCompare::createControls()
     connect(BtnPreview, &QPushButton::clicked, this, [this] { PreviewComparison(); });
     connect(BtnPrint, &QPushButton::clicked, this, [this] { PrintComparison(); });
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window, as it does a dialog, from whichever control has the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 const TComparison& TFrmCompare::Shown() const
@@ -269,6 +275,11 @@ void TFrmCompare::SelectScenario(int scenario)
 
 void TFrmCompare::showEvent(QShowEvent* event)
 {
+    // Whole on the screen when it first opens; afterwards where the user left it.
+    if (!placed_) {
+        placed_ = true;
+        WindowStyle::centerOnScreen(this);
+    }
     QWidget::showEvent(event);
     Follow();
 }
@@ -380,6 +391,7 @@ TNxPreview& TFrmCompare::PrintPreview()
     if (!preview_) {
         preview_ = new TNxPreview(this);
         preview_->SetOnPaint([this](TPreviewCanvas& canvas, int page) { paintPage(canvas, page); });
+        NameReportDocument(preview_->printer(), QString(), QStringLiteral("comparison"));
     }
     return *preview_;
 }

@@ -89,6 +89,7 @@ private:
     TNxPreview* preview_ = nullptr;
     std::unique_ptr<ReportData> identity_;
     bool printing_ = false;
+    bool placed_ = false;  // on the screen once
 
     QPushButton* BtnAddFiles = nullptr;
     QPushButton* BtnAddCurrent = nullptr;

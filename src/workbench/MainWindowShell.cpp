@@ -10,6 +10,7 @@
 #include "resources/Pictures.h"
 #include "ui/DialogSeam.h"
 #include "ui/WindowStyle.h"
+#include "workbench/CompareWindow.h"
 #include "workbench/FileFolders.h"
 #include "workbench/RecentFilesMenu.h"
 #include "workbench/controls/SpinEdit.h"
@@ -466,7 +467,8 @@ bool TFrmHoofdFormulier::AskToSave()
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
 {
-    if (reportJob_ || !AskToSave()) {
+    // Neither while a job prints here or in the Compare window, which closes with this window.
+    if (reportJob_ || (FrmCompare && FrmCompare->Printing()) || !AskToSave()) {
         event->ignore();
         return;
     }

@@ -9,6 +9,7 @@
 #include "scenario/ComparedInputs.h"
 #include "scenario/CsvTables.h"
 #include "scenario/ResultTexts.h"
+#include "support/PdfInfo.h"
 #include "workbench/CompareChart.h"
 #include "workbench/CompareTableModel.h"
 #include "workbench/CompareWindow.h"
@@ -343,6 +344,9 @@ TEST_F(CompareWindow, PrintsThePagesOfTheComparisonShown)
     EXPECT_EQ(testSeam().printRequests[0].maxPage, ComparisonPageCount(compare->Shown()));
     EXPECT_GE(testSeam().printRequests[0].maxPage, 2);
     ASSERT_TRUE(QFile::exists(path("comparison.pdf")));
+    if (HasPdfInfo()) {
+        EXPECT_EQ(PdfInfo(path("comparison.pdf")).value("Title"), "Morvane comparison");
+    }
     if (pdftotext.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     QProcess text;
@@ -389,6 +393,7 @@ TEST_F(CompareWindow, ACommandWaitsWhileAJobRuns)
         compare->MoveScenario(0, 1);
         typeInto(spin("SpenKoe"), "70");  // the main window goes on; its column waits
         EXPECT_EQ(cell("Number of cows", 0), "50");
+        w->close();  // which would close the Compare window with it
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path("comparison.pdf"));
         return true;
@@ -399,11 +404,32 @@ TEST_F(CompareWindow, ACommandWaitsWhileAJobRuns)
     EXPECT_TRUE(testSeam().fileRequests.size() == 1) << "no export was asked for";
     EXPECT_EQ(enabledDuringJob, QStringList());
     EXPECT_FALSE(compare->Printing());
+    EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(compare->Scenarios().size(), 2u);
     EXPECT_EQ(header(2), "standard.mvz (current)");
     EXPECT_EQ(cell("Number of cows", 0), "70") << "followed once the job was sent";
     EXPECT_TRUE(part<QPushButton>("BtnPrint")->isEnabled());
     EXPECT_TRUE(part<QPushButton>("BtnAddFiles")->isEnabled());
+}
+
+// The main window's report job holds its commands; opening a compared file is one of them.
+TEST_F(CompareWindow, NoFileOpensInTheMainWindowWhileItsReportPrints)
+{
+    open();
+    const QStringList files = variedFiles();
+    addByDialog({files[0], files[1]});
+    compare->SelectScenario(1);
+    testSeam().printAnswers.push_back([&](QPrinter& printer, Dialogs::PrintRange&) {
+        part<QPushButton>("BtnOpenInMain")->click();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path("report.pdf"));
+        return true;
+    });
+    w->MitAfdrukkenClick();
+    EXPECT_EQ(testSeam().printRequests.size(), 1);
+    EXPECT_EQ(doc().FileName(), "");
+    part<QPushButton>("BtnOpenInMain")->click();
+    EXPECT_EQ(QString::fromStdString(doc().FileName()), files[1]);
 }
 
 }  // namespace
