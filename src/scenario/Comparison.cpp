@@ -140,11 +140,17 @@ void addInputs(TComparison& comparison, const std::vector<TComparedScenario>& sc
         TComparisonRow row = heading(inputs[i].Label, count);
         row.Kind = TComparisonRow::Input;
         row.Unit = inputs[i].KindEntry >= 0 ? kindUnit(scenarios, inputs[i].KindEntry) : inputs[i].Unit;
+        const int kindEntry = inputs[i].KindEntry;
         for (std::size_t k = 0; k < count; ++k) {
             if (!readable(scenarios[k]))
                 continue;
             row.Cells[k] = scenarios[k].Inputs[i];
-            row.DiffersFromFirst[k] = k > 0 && readable(scenarios[0]) && row.Cells[k] != row.Cells[0];
+            if (k == 0 || !readable(scenarios[0]))
+                continue;
+            row.DiffersFromFirst[k] = row.Cells[k] != row.Cells[0];
+            const auto kind = static_cast<std::size_t>(kindEntry);
+            if (kindEntry < 0 || scenarios[k].Inputs[kind] == scenarios[0].Inputs[kind])
+                row.Differences[k] = difference(row.Cells[0], row.Cells[k], row.Unit);
         }
         rows.push_back(std::move(row));
     }

@@ -50,9 +50,11 @@ struct TComparisonRow {
     TKind Kind = Heading;
     std::string Label;
     std::string Unit;
-    std::vector<std::string> Cells;                       // one per scenario
-    std::vector<std::optional<TDifference>> Differences;  // one per scenario; only results after the first
-    std::vector<bool> DiffersFromFirst;                   // one per scenario; inputs only
+    std::vector<std::string> Cells;  // one per scenario
+    // One per scenario, after the first: where both texts are numbers. An alternative's value
+    // has one only where both scenarios chose the same kind.
+    std::vector<std::optional<TDifference>> Differences;
+    std::vector<bool> DiffersFromFirst;  // one per scenario; inputs only
 };
 
 struct TComparison {

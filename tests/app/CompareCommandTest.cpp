@@ -178,8 +178,13 @@ TEST_F(CompareCommand, ListsExactlyTheInputsWhoseTextsDifferAsFileOpenReadsThem)
     EXPECT_EQ(csv[1][0], "Message");
     EXPECT_TRUE(csv[2][0].starts_with("INPUTS THAT DIFFER (")) << csv[2][0];
     std::vector<Texts> listed(csv.begin() + 3, csv.begin() + 3 + static_cast<long>(expected.size()));
-    for (Texts& line : listed)
+    for (Texts& line : listed) {
         line[1].clear();  // the units are the field table's, checked with the document
+        for (std::size_t f = 1; f < files.size(); ++f) {
+            line[columnOf(f) + 1].clear();  // the differences, checked with the document
+            line[columnOf(f) + 2].clear();
+        }
+    }
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(csv[3 + expected.size()][0].starts_with("RESULTS: "));
 

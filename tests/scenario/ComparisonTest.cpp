@@ -214,10 +214,15 @@ TEST_F(Comparison, ListsExactlyTheInputsWhoseTextsDiffer)
     EXPECT_EQ(cows->Unit, "(#)");
     EXPECT_EQ(cows->Cells, Texts({"50", "80", "50", "50", "50"}));
     EXPECT_EQ(cows->DiffersFromFirst, std::vector<bool>({false, true, false, false, false}));
+    ASSERT_TRUE(cows->Differences[1].has_value());
+    EXPECT_EQ(cows->Differences[1]->Absolute, "+30");
+    EXPECT_EQ(cows->Differences[1]->Percent, "+60.0");
+    EXPECT_EQ(cows->Differences[2]->Absolute, "0");
     const TComparisonRow* day = rowLabelled(five, "Date first grazing day");
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(day->Cells[0], "15 09");
     EXPECT_EQ(day->Cells[3], "15 05");
+    EXPECT_FALSE(day->Differences[3].has_value()) << "no number";
 }
 
 TEST_F(Comparison, TheSummaryOfTheSituationChosenWithItsDifferencesToTheFirst)
@@ -380,10 +385,13 @@ TEST_F(Comparison, TheAlternativeValueHasTheUnitOfTheKindAllScenariosChose)
     const TComparisonRow* value = rowLabelled(same, "Alternative 1 value");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Unit, "(ha)");
+    ASSERT_TRUE(value->Differences[1].has_value());
+    EXPECT_EQ(value->Differences[1]->Absolute, "+0.8");
     const TComparison mixed = Compare({compared(paddock, "a"), compared(concentrate, "b")}, siReference);
     value = rowLabelled(mixed, "Alternative 1 value");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Unit, "");
+    EXPECT_FALSE(value->Differences[1].has_value()) << "values of two kinds";
 }
 
 TEST_F(Comparison, TheCsvHasTheNamesAndTheDifferencesInColumnsOfTheirOwn)
@@ -400,7 +408,7 @@ TEST_F(Comparison, TheCsvHasTheNamesAndTheDifferencesInColumnsOfTheirOwn)
     EXPECT_EQ(csv[2], Texts({"INPUTS THAT DIFFER (" + std::to_string(ComparedInputs().size() - 1) + " of "
                                  + std::to_string(ComparedInputs().size()) + " inputs are equal)",
                              "", "", "", "", "", "", "", ""}));
-    EXPECT_EQ(csv[3], Texts({"Number of cows", "(#)", "50", "60", "", "", "", "", ""}));
+    EXPECT_EQ(csv[3], Texts({"Number of cows", "(#)", "50", "60", "+10", "+20.0", "", "", ""}));
     EXPECT_EQ(csv[4][0], "RESULTS: Alternative 1");
     const TComparisonRow* intake = rowLabelled(comparison, "Av. intake grazing");
     ASSERT_NE(intake, nullptr);

@@ -72,7 +72,8 @@ int main(int argc, char** argv)
     compare->AddCurrentScenario();
     compare->AddFiles({smaller, herd, damaged});
     compare->findChild<QComboBox*>(QStringLiteral("CbxQuantity"))->setCurrentIndex(8);
-    compare->SelectScenario(0);
+    compare->SelectScenario(0);  // scrolled to the first column
+    compare->SelectScenario(-1);
     compare->resize(1100, 780);
     QTest::qWait(200);
     if (!compare->grab().save(QString::fromLocal8Bit(argv[1]))) {
