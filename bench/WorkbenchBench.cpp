@@ -1,15 +1,20 @@
 // The main window, offscreen: turning to the Output sheet, loading a scenario file (the batch
-// mode of --calc) and creating all windows of the program.
+// mode of --calc), creating all windows of the program, and the Compare window with 50
+// scenarios.
 
 #include "support/GoldenData.h"
 #include "support/ScriptedSeam.h"
+#include "workbench/CompareWindow.h"
 #include "workbench/MainWindow.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +59,46 @@ void BM_CreateAllWindows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CreateAllWindows)->Unit(benchmark::kMillisecond);
+
+// 49 copies of the reference file and the main window's scenario with another herd.
+void fillCompareWindow(TFrmHoofdFormulier& main, TFrmCompare& compare)
+{
+    main.Scenario().SetText(TNumberId::SpenKoe, "80");
+    compare.AddCurrentScenario();
+    compare.AddFiles(QStringList(49, QString::fromStdString(TestDataPath("standard.mvz"))));
+    compare.show();
+}
+
+// Another situation chosen: the comparison of 50 scenarios in the table and the chart, drawn.
+void BM_CompareWindowSituation(benchmark::State& state)
+{
+    TFrmHoofdFormulier main;
+    TFrmCompare compare(main.Scenario());
+    fillCompareWindow(main, compare);
+    auto* situation = compare.findChild<QComboBox*>(QStringLiteral("CbxSituation"));
+    int next = 0;
+    for (auto _ : state) {
+        situation->setCurrentIndex(++next % 3);
+        benchmark::DoNotOptimize(compare.grab());
+    }
+}
+BENCHMARK(BM_CompareWindowSituation)->Unit(benchmark::kMillisecond);
+
+// The table of 50 scenarios scrolled sideways a screen at a time, drawn each time.
+void BM_CompareWindowScroll(benchmark::State& state)
+{
+    TFrmHoofdFormulier main;
+    TFrmCompare compare(main.Scenario());
+    fillCompareWindow(main, compare);
+    auto* table = compare.findChild<QTableView*>(QStringLiteral("GrdCompare"));
+    QScrollBar* bar = table->horizontalScrollBar();
+    for (auto _ : state) {
+        const int value = bar->value() + bar->pageStep();
+        bar->setValue(value > bar->maximum() ? 0 : value);
+        benchmark::DoNotOptimize(table->grab());
+    }
+}
+BENCHMARK(BM_CompareWindowScroll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/CalcCommand.h"
 #include "app/CommandScenario.h"
+#include "app/CompareCommand.h"
 #include "app/ExploreCommands.h"
 #include "scenario/ProgramVersion.h"
 
@@ -15,6 +16,8 @@ std::string CommandsUsage()
            "       morvane --seek KIND ROW TARGET [FILE.mvz]  the value of a kind that gives an outcome\n"
            "       morvane --map KIND1 FROM1 TO1 POINTS1 KIND2 FROM2 TO2 POINTS2 [FILE.mvz]\n"
            "                                                  Alternative 1+2 of two kinds over two ranges, as CSV\n"
+           "       morvane --compare FILE.mvz ... [--situation SITUATION]\n"
+           "                                                  the scenarios side by side, as CSV\n"
            "       morvane --report [FILE.mvz] OUT.pdf        the three-page report as a PDF\n"
            "       morvane --help | --version\n";
 }
@@ -23,6 +26,8 @@ std::string CommandsHelp()
 {
     return CommandsUsage() + "Without FILE.mvz a command works on the start-up scenario.\n" + KindsText() + RangeText()
            + RowsText()
+           + "SITUATION: the summary's column --compare shows: reference (the first), alternative-1 or\n"
+             "alternative-1+2.\n"
            + "Exit status: 0 done; 1 a calculation raised an error; 2 a file could not be read; 3 wrong\n"
              "usage; 4 the results could not be written.\n";
 }
@@ -41,6 +46,8 @@ std::optional<int> RunCommand(const std::vector<std::string>& arguments, std::FI
         return RunSeek(rest, out, messages);
     if (command == "--map")
         return RunMap(rest, out, messages);
+    if (command == "--compare")
+        return RunCompare(rest, out, messages);
     if (command == "--help" || command == "-h") {
         PrintTo(out, CommandsHelp());
         return FinishedCommand(ExitOk, out, messages);

@@ -14,9 +14,21 @@ QString text(const std::string& value)
 
 }  // namespace
 
-ReportData ReportDataOf(const TReportValues& values)
+ReportData ReportIdentity()
 {
     ReportData data;
+    data.versie = text(VersionText("V"));
+    data.datum = text(VersionText("D"));
+    data.productLogo = QImage(QString::fromLatin1(Pictures::ProductLogo));
+    data.projectLogo = QImage(QString::fromLatin1(Pictures::ProjectLogo));
+    data.farmLogoSize = QImage(QString::fromLatin1(Pictures::FarmLogo)).size();
+    data.instituteBanner = QImage(QString::fromLatin1(Pictures::InstituteBanner));
+    return data;
+}
+
+ReportData ReportDataOf(const TReportValues& values)
+{
+    ReportData data = ReportIdentity();
     data.input = values.input;
     data.grazingSystem = text(values.grazingSystem);
     data.tillerDensity = text(values.tillerDensity);
@@ -35,12 +47,6 @@ ReportData ReportDataOf(const TReportValues& values)
             cells << text(cell);
         data.summaryTable << cells;
     }
-    data.versie = text(VersionText("V"));
-    data.datum = text(VersionText("D"));
     data.scenarioFileName = QFile::decodeName(QByteArray::fromStdString(values.scenarioFileName));
-    data.productLogo = QImage(QString::fromLatin1(Pictures::ProductLogo));
-    data.projectLogo = QImage(QString::fromLatin1(Pictures::ProjectLogo));
-    data.farmLogoSize = QImage(QString::fromLatin1(Pictures::FarmLogo)).size();
-    data.instituteBanner = QImage(QString::fromLatin1(Pictures::InstituteBanner));
     return data;
 }

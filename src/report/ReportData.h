@@ -46,3 +46,5 @@ struct ReportData {
 
 // The report of a scenario: its values, the program's version texts, the built-in pictures.
 ReportData ReportDataOf(const TReportValues& values);
+// What every page shows whatever it reports: the version texts and the built-in pictures.
+ReportData ReportIdentity();

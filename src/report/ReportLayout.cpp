@@ -20,9 +20,6 @@ constexpr int A4Height = 16837;
 constexpr int RowHeight = 280;
 constexpr int ColumnWidth = 333;
 
-const QColor TitleBand(153, 221, 255);
-const QColor SectionBand(233, 248, 255);
-
 QString Format(const char* pattern, double value)
 {
     return QString::fromStdString(FormatFloat(pattern, value));
@@ -127,7 +124,7 @@ bool EnsurePortrait(QPrinter& printer)
     return true;
 }
 
-void NameReportDocument(QPrinter& printer, const QString& scenarioFileName)
+void NameReportDocument(QPrinter& printer, const QString& scenarioFileName, const QString& subject)
 {
     QString program = QStringLiteral(MORVANE_VERSION_STRING);
     QString creator = program;
@@ -138,7 +135,7 @@ void NameReportDocument(QPrinter& printer, const QString& scenarioFileName)
         // A version string out of shape names the document with the whole string.
     }
     const QString file = QFileInfo(scenarioFileName).fileName();
-    printer.setDocName(program + QStringLiteral(" report")
+    printer.setDocName(program + QStringLiteral(" ") + subject
                        + (file.isEmpty() ? QString() : QStringLiteral(" - ") + file));
     printer.setCreator(creator);
 }
@@ -148,7 +145,7 @@ TReportLayout::TReportLayout(TPreviewCanvas& canvas, const ReportData& data, int
 {
 }
 
-void TReportLayout::setFont(int size, bool bold, bool underline)
+void TReportLayout::SetFont(int size, bool bold, bool underline)
 {
     canvas_.Font.Name = QStringLiteral("Arial");
     canvas_.Font.Size = size;
@@ -180,39 +177,50 @@ void TReportLayout::DrawBand(int row, const QColor& color)
     // White and then clear: text on the band gets no background of its own.
     canvas_.SetBrushColor(Qt::white);
     canvas_.SetBrushStyle(Qt::NoBrush);
-    setFont(10, false);
+    SetFont(10, false);
 }
 
 void TReportLayout::DrawPageHeader()
+{
+    const QString fileName =
+        data_.scenarioFileName.isEmpty() ? QString() : QFileInfo(data_.scenarioFileName).fileName();
+    DrawPageHeader(QStringLiteral("Inputfile"), fileName);
+}
+
+void TReportLayout::DrawPageHeader(const QString& caption, const QString& text)
 {
     canvas_.SetBrushColor(Qt::black);
     canvas_.Rectangle(504, 1450, 10742, 1480);
     canvas_.SetBrushColor(Qt::white);
     canvas_.SetBrushStyle(Qt::SolidPattern);
-    setFont(10, true);
+    SetFont(10, true);
     // 5 twips a pixel; what lies beyond the printable area is clipped by the device.
     const QSize banner = data_.instituteBanner.size();
     canvas_.StretchDraw(TTwipRect {7954, 600, 7954 + 5 * banner.width(), 600 + 5 * banner.height()},
                         data_.instituteBanner);
-    setFont(25, true);
+    SetFont(25, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Morvane"), -2, 0);
-    setFont(10, true);
-    canvas_.TextOut(box_.L, box_.L + 1400, QStringLiteral("Inputfile"));
-    setFont(10, false);
-    const QString fileName =
-        data_.scenarioFileName.isEmpty() ? QString() : QFileInfo(data_.scenarioFileName).fileName();
-    canvas_.TextOut(box_.L + 1000, box_.L + 1400, QStringLiteral(":  ") + fileName);
-    setFont(10, false);
+    SetFont(10, true);
+    canvas_.TextOut(box_.L, box_.L + 1400, caption);
+    SetFont(10, false);
+    canvas_.TextOut(box_.L + 1000, box_.L + 1400, QStringLiteral(":  ") + text);
+    SetFont(10, false);
 }
 
 void TReportLayout::DrawPageFooter()
 {
+    // The cover has no number.
+    DrawPageFooter(pageNumber_ - 1);
+}
+
+void TReportLayout::DrawPageFooter(int shownNumber)
+{
     constexpr int y = 454 + 15300;
     canvas_.SetBrushColor(Qt::white);
     canvas_.SetBrushStyle(Qt::SolidPattern);
-    setFont(9, false);
+    SetFont(9, false);
     canvas_.TextOut(454, y, ReportFooterDate(data_.today));
-    const QString number = QString::number(pageNumber_ - 1);
+    const QString number = QString::number(shownNumber);
     const int centre = static_cast<int>(RoundEven((box_.R - box_.L) / 2.0));
     canvas_.TextOut(centre - static_cast<int>(RoundEven(canvas_.TextWidth(number) / 2.0)), y, number);
     const QString version = QStringLiteral("versie ") + data_.versie + QStringLiteral(" - ") + data_.datum;
@@ -224,16 +232,16 @@ void TReportLayout::DrawCover()
     canvas_.SetBrushColor(Qt::white);
     canvas_.SetBrushStyle(Qt::SolidPattern);
     canvas_.StretchDraw(ProductLogoRect(data_.productLogo.size()), data_.productLogo);
-    setFont(10, false);
+    SetFont(10, false);
     canvas_.SetBrushStyle(Qt::NoBrush);
-    setFont(40, true);
+    SetFont(40, true);
     PlaceText(TTextAlignment::Center, QStringLiteral("Report Morvane"), 2, 15);
-    setFont(20, true);
+    SetFont(20, true);
     PlaceText(TTextAlignment::Center, QStringLiteral("version ") + data_.versie, 7, 15);
-    setFont(9, false);
+    SetFont(9, false);
     for (int line = 0; line < std::min<qsizetype>(3, data_.credits.size()); ++line)
         PlaceText(TTextAlignment::Left, data_.credits[line], 39 + line, 0);
-    setFont(10, false, true);
+    SetFont(10, false, true);
     PlaceText(TTextAlignment::Left, data_.webAddress, 49, 0);
     canvas_.StretchDraw(ProjectLogoRect(box_, data_.projectLogo.size(), data_.farmLogoSize), data_.projectLogo);
 }
@@ -248,23 +256,23 @@ void TReportLayout::DrawInputPage()
 {
     const TMvInvoer& input = data_.input;
     DrawPageHeader();
-    setFont(10, false);
+    SetFont(10, false);
     canvas_.SetBrushStyle(Qt::NoBrush);
 
-    DrawBand(5, TitleBand);
-    setFont(10, true);
+    DrawBand(5, ReportTitleBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Input Morvane"), 5, 0);
 
-    DrawBand(7, SectionBand);
-    setFont(10, true);
+    DrawBand(7, ReportSectionBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Herd data"), 7, 0);
     labelledValue(8, QStringLiteral("Number of cows (#)"), Format("0", input.Cows));
     labelledValue(9, QStringLiteral("Level of milkproduction (kg)"), Format("0", input.MilkLevel));
     labelledValue(10, QStringLiteral("Percentage of heifers (%)"), Format("0", input.ParityPct[1]));
     labelledValue(11, QStringLiteral("Percentage of 2nd parity cows (%)"), Format("0", input.ParityPct[2]));
 
-    DrawBand(13, SectionBand);
-    setFont(10, true);
+    DrawBand(13, ReportSectionBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Paddock data"), 13, 0);
     labelledValue(14, QStringLiteral("Grazingsystem"), data_.grazingSystem);
     labelledValue(15, QStringLiteral("Size of paddock (ha)"), Format("0.0", input.PaddockHa));
@@ -272,8 +280,8 @@ void TReportLayout::DrawInputPage()
     labelledValue(17, QStringLiteral("Good drainage"), data_.goodDrainage);
     labelledValue(18, QStringLiteral("Perennial ryegrass and white clover (%)"), data_.ryegrassShare);
 
-    DrawBand(20, SectionBand);
-    setFont(10, true);
+    DrawBand(20, ReportSectionBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Grazing data"), 20, 0);
     const QString firstDay =
         data_.firstGrazingDay > 0 ? QString::fromStdString(DayNumberText(data_.firstGrazingDay)) : QString();
@@ -282,8 +290,8 @@ void TReportLayout::DrawInputPage()
                   Format("0", input.GrassAllowance));
     labelledValue(23, QStringLiteral("Access time (hour/day)"), Format("0", input.GrazingHours));
 
-    DrawBand(25, SectionBand);
-    setFont(10, true);
+    DrawBand(25, ReportSectionBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Previous rotation"), 25, 0);
     labelledValue(26, QStringLiteral("Use previous rotation"), data_.previousUse);
     labelledValue(27, QStringLiteral("Topping applied"), data_.toppingApplied);
@@ -292,8 +300,8 @@ void TReportLayout::DrawInputPage()
     labelledValue(29, QStringLiteral("Residual herbage mass after last grazing"),
                   Format("0.0", input.PrevRotation.PrevResidual));
 
-    DrawBand(31, SectionBand);
-    setFont(10, true);
+    DrawBand(31, ReportSectionBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Feeding data"), 31, 0);
     for (const TFeedColumn& column : FeedColumns) {
         PlaceText(TTextAlignment::Right, QString::fromLatin1(column.heading), 32, column.column);
@@ -315,11 +323,11 @@ void TReportLayout::DrawInputPage()
 void TReportLayout::DrawResultsPage()
 {
     DrawPageHeader();
-    setFont(10, false);
+    SetFont(10, false);
     canvas_.SetBrushStyle(Qt::NoBrush);
 
-    DrawBand(5, TitleBand);
-    setFont(10, true);
+    DrawBand(5, ReportTitleBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Left, QStringLiteral("Results Morvane"), 5, 0);
     PlaceText(TTextAlignment::Left, QStringLiteral("Alternative 1"), 7, 0);
     PlaceText(TTextAlignment::Left, data_.alternative1Kind, 7, 5);
@@ -328,8 +336,8 @@ void TReportLayout::DrawResultsPage()
     PlaceText(TTextAlignment::Left, data_.alternative2Kind, 8, 5);
     PlaceText(TTextAlignment::Left, data_.alternative2Value, 8, 13);
 
-    DrawBand(10, SectionBand);
-    setFont(10, true);
+    DrawBand(10, ReportSectionBand);
+    SetFont(10, true);
     PlaceText(TTextAlignment::Right, QStringLiteral("Ref"), 10, 22);
     PlaceText(TTextAlignment::Right, QStringLiteral("Alt 1"), 10, 26);
     PlaceText(TTextAlignment::Right, QStringLiteral("Alt 1+2"), 10, 30);

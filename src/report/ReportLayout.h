@@ -6,7 +6,13 @@
 #include "report/PreviewCanvas.h"
 #include "report/ReportData.h"
 
+#include <QColor>
+
 class QPrinter;
+
+// The bands behind a page's title and behind its sections' headings.
+inline const QColor ReportTitleBand(153, 221, 255);
+inline const QColor ReportSectionBand(233, 248, 255);
 
 struct TContentBox {
     int L = 0;
@@ -37,8 +43,10 @@ bool EnsurePortrait(QPrinter& printer);
 inline constexpr char LandscapeWarning[] = "Printer orientation was landscape, \n\nbut will be changed to Portrait";
 
 // Names the printed document (a PDF's title, a print queue's job) after the report and the
-// scenario's file, when it has one, and the program and its version as its creator.
-void NameReportDocument(QPrinter& printer, const QString& scenarioFileName);
+// scenario's file, when it has one, and the program and its version as its creator. `subject`
+// is what is printed: "report", or "comparison" for scenarios side by side.
+void NameReportDocument(QPrinter& printer, const QString& scenarioFileName,
+                        const QString& subject = QStringLiteral("report"));
 
 enum class TTextAlignment { Left, Center, Right };
 
@@ -51,15 +59,20 @@ public:
 
     void PlaceText(TTextAlignment alignment, const QString& text, double row, double column);
     void DrawBand(int row, const QColor& color);
+    void SetFont(int size, bool bold, bool underline = false);
+    // The banner, the program's name and a line "Inputfile : <the scenario file's name>".
     void DrawPageHeader();
+    // The same with another caption and text on that line.
+    void DrawPageHeader(const QString& caption, const QString& text);
+    // The date, the page's number (the cover not counted) and the version.
     void DrawPageFooter();
+    void DrawPageFooter(int shownNumber);
 
     void DrawCover();
     void DrawInputPage();
     void DrawResultsPage();
 
 private:
-    void setFont(int size, bool bold, bool underline = false);
     void labelledValue(int row, const QString& label, const QString& value);
 
     TPreviewCanvas& canvas_;

@@ -71,6 +71,16 @@ public:
         return dialog.selectedFiles().first();
     }
 
+    QStringList openFileNames(QWidget* parent, const FileRequest& request) override
+    {
+        QFileDialog dialog(parent);
+        ConfigureFileDialog(dialog, request);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles();
+    }
+
     bool print(QWidget* parent, QPrinter& printer, PrintRange& range) override
     {
         printer.setFromTo(range.fromPage, range.toPage);
@@ -104,6 +114,12 @@ GuiSeam& guiSeam()
 Seam* current = nullptr;
 
 }  // namespace
+
+QStringList Seam::openFileNames(QWidget* parent, const FileRequest& request)
+{
+    const QString name = fileName(parent, request);
+    return name.isEmpty() ? QStringList() : QStringList {name};
+}
 
 Seam& seam()
 {

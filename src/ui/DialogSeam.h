@@ -54,6 +54,9 @@ public:
     virtual Button message(QWidget* parent, const Message& message) = 0;
     // Returns the chosen file, or an empty text when cancelled.
     virtual QString fileName(QWidget* parent, const FileRequest& request) = 0;
+    // Existing files to open, several at once; none when cancelled. By default the one file
+    // fileName gives.
+    virtual QStringList openFileNames(QWidget* parent, const FileRequest& request);
     // The print dialog; false when cancelled.
     virtual bool print(QWidget* parent, QPrinter& printer, PrintRange& range) = 0;
     // The printer set-up dialog; false when cancelled.

@@ -25,6 +25,7 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
+class TFrmCompare;
 class TFrmExplore;
 class TFrmHandleiding;
 class TFrmInfotxt;
@@ -74,6 +75,10 @@ public:
     // The Explore window and the tables as CSV files (ExploreAndExport.cpp).
     void MitExploreClick();
     void MitExportTablesClick();
+    // The Compare window (CompareScenarios.cpp), and opening one of its files as File > Open
+    // does: a modified scenario is offered to be saved first.
+    void MitCompareClick();
+    bool OpenComparedScenario(const QByteArray& nativePath);
     TNxInfoBox* DlgNxInfoBox = nullptr;
 
     // ---- Scenario files (ScenarioFiles.cpp) ----------------------------------------------
@@ -182,6 +187,7 @@ private:
     TFrmInfotxt* FrmInfotxt = nullptr;
     TFrmHandleiding* FrmHandleiding = nullptr;
     TFrmExplore* FrmExplore = nullptr;  // created when first asked for
+    TFrmCompare* FrmCompare = nullptr;  // the same
     // "Use as Alternative 1" of the Explore window: the kind chosen and the value typed on the
     // Output sheet, as the user would.
     void UseAsAlternative1(int kind, const QString& value);

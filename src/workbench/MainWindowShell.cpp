@@ -10,6 +10,7 @@
 #include "resources/Pictures.h"
 #include "ui/DialogSeam.h"
 #include "ui/WindowStyle.h"
+#include "workbench/CompareWindow.h"
 #include "workbench/FileFolders.h"
 #include "workbench/RecentFilesMenu.h"
 #include "workbench/controls/SpinEdit.h"
@@ -211,6 +212,9 @@ void TFrmHoofdFormulier::CreateMenus()
     item(MitBestand, QStringLiteral("&Export tables..."), QStringLiteral("Uitvoertabellen als CSV-bestanden opslaan"),
          &TFrmHoofdFormulier::MitExportTablesClick)
         ->setObjectName(QStringLiteral("MitExportTables"));
+    item(MitBestand, QStringLiteral("Co&mpare scenarios..."), QStringLiteral("Scenario's naast elkaar vergelijken"),
+         &TFrmHoofdFormulier::MitCompareClick)
+        ->setObjectName(QStringLiteral("MitCompare"));
     MitBestand->addSeparator();
     item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"),
          &TFrmHoofdFormulier::MitAfsluitenClick);
@@ -463,7 +467,8 @@ bool TFrmHoofdFormulier::AskToSave()
 
 void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
 {
-    if (reportJob_ || !AskToSave()) {
+    // Neither while a job prints here or in the Compare window, which closes with this window.
+    if (reportJob_ || (FrmCompare && FrmCompare->Printing()) || !AskToSave()) {
         event->ignore();
         return;
     }

@@ -29,7 +29,8 @@ TEST(Commands, HelpNamesEveryCommandAndWhatItsArgumentsMayBe)
         for (const char* expected :
              {"usage: morvane [FILE.mvz]", "morvane --calc [FILE.mvz ...]", "morvane --calc --csv [FILE.mvz]",
               "morvane --sweep KIND FROM TO POINTS [FILE.mvz]", "morvane --seek KIND ROW TARGET [FILE.mvz]",
-              "morvane --report [FILE.mvz] OUT.pdf", "morvane --help | --version", "  1  Paddock size\n",
+              "morvane --compare FILE.mvz ... [--situation SITUATION]", "morvane --report [FILE.mvz] OUT.pdf",
+              "SITUATION: the summary's column --compare shows", "morvane --help | --version", "  1  Paddock size\n",
               "  26  Average milkyield (kg FPCM/cow/day)\n", "POINTS: 1 to 1000", "3 wrong\nusage"})
             EXPECT_NE(shown.out.find(expected), std::string::npos) << help << ": " << expected;
     }

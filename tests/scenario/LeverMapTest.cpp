@@ -80,9 +80,11 @@ TEST_F(LeverMap, TheNearestPairReachingATargetAndItsContour)
         const double d1 = (c.Lever1 - 2.3) / (20 - 0.1), d2 = c.Lever2 / 20;
         return d1 * d1 + d2 * d2;
     };
-    for (const TMapCell& cell : cells)
-        if (cell.Outcome(row) && std::fabs(*cell.Outcome(row) - *target) < 0.05)
+    for (const TMapCell& cell : cells) {
+        if (cell.Outcome(row) && std::fabs(*cell.Outcome(row) - *target) < 0.05) {
             EXPECT_GE(distance(cell), distance(cells[*found]));
+        }
+    }
     EXPECT_FALSE(NearestPairReaching(map, cells, row, 1000));
 
     // The contour runs between cells either side of the target, within the map.

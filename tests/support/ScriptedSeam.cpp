@@ -14,6 +14,7 @@ void ScriptedSeam::clear()
 {
     answers.clear();
     fileNames.clear();
+    fileLists.clear();
     printAnswers.clear();
     messages.clear();
     fileRequests.clear();
@@ -49,6 +50,16 @@ QString ScriptedSeam::fileName(QWidget*, const Dialogs::FileRequest& request)
     const QString name = fileNames.front();
     fileNames.pop_front();
     return name;
+}
+
+QStringList ScriptedSeam::openFileNames(QWidget* parent, const Dialogs::FileRequest& request)
+{
+    if (fileLists.empty())
+        return Seam::openFileNames(parent, request);
+    fileRequests.append(request);
+    const QStringList names = fileLists.front();
+    fileLists.pop_front();
+    return names;
 }
 
 bool ScriptedSeam::print(QWidget*, QPrinter& printer, Dialogs::PrintRange& range)

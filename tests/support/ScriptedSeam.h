@@ -23,6 +23,9 @@ public:
     std::deque<Dialogs::Button> answers;
     // Names for the next file dialogs; an empty name cancels; none queued cancels too.
     std::deque<QString> fileNames;
+    // Names for the next dialogs that open several files; an empty list cancels. When none is
+    // queued, the next of fileNames is the one file chosen.
+    std::deque<QStringList> fileLists;
     // Answers for the next print dialogs; none queued cancels. The function may change the range.
     std::deque<std::function<bool(QPrinter&, Dialogs::PrintRange&)>> printAnswers;
     // Runs while a message box is open, before it is answered: what the user does meanwhile.
@@ -40,6 +43,7 @@ public:
 
     Dialogs::Button message(QWidget* parent, const Dialogs::Message& message) override;
     QString fileName(QWidget* parent, const Dialogs::FileRequest& request) override;
+    QStringList openFileNames(QWidget* parent, const Dialogs::FileRequest& request) override;
     bool print(QWidget* parent, QPrinter& printer, Dialogs::PrintRange& range) override;
     bool printerSetup(QWidget* parent, QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;

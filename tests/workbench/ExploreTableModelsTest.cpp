@@ -1,12 +1,12 @@
 // The Explore window's tables as item models, checked by Qt's model tester in every state the
 // window puts it in.
 
-#include "workbench/SweepTableModel.h"
 #include "ModelComplaints.h"
 #include "scenario/LeverMap.h"
 #include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
 #include "workbench/MapTableModel.h"
+#include "workbench/SweepTableModel.h"
 
 #include <QAbstractItemModelTester>
 

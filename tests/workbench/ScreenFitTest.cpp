@@ -7,11 +7,13 @@
 #include "info/InfoWindow.h"
 #include "report/PrintComponent.h"
 #include "ui/WindowStyle.h"
+#include "workbench/CompareWindow.h"
 #include "workbench/ExploreWindow.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
@@ -53,6 +55,16 @@ TEST_F(ScreenFit, TheMainAndExploreWindows)
     ASSERT_NE(explore, nullptr);
     expectWhole(*explore, explore->findChild<QPushButton*>(QStringLiteral("BtnClose")), "Explore");
     EXPECT_EQ(explore->size(), QSize(960, 720).boundedTo(room(*explore)));
+}
+
+TEST_F(ScreenFit, TheCompareWindow)
+{
+    show();
+    control<QAction>("MitCompare")->trigger();
+    auto* compare = w->findChild<TFrmCompare*>(QStringLiteral("FrmCompare"));
+    ASSERT_NE(compare, nullptr);
+    expectWhole(*compare, compare->findChild<QPushButton*>(QStringLiteral("BtnClose")), "Compare");
+    EXPECT_EQ(compare->size(), QSize(1000, 720).boundedTo(room(*compare)));
 }
 
 TEST_F(ScreenFit, ThePrintPreviewAndItsPageLabel)

@@ -276,7 +276,7 @@ TEST_F(Shell, MenusAndSpeedBarCarryTheirCaptionsShortcutsAndHints)
 {
     EXPECT_EQ(fileMenu(),
               QStringList({"&New...", "&Open...", "&Save", "S&ave as...", "&Send", "-", "Printer-&options...",
-                           "P&rintpreview", "&Print...", "&Export tables...", "-", "&Close"}));
+                           "P&rintpreview", "&Print...", "&Export tables...", "Co&mpare scenarios...", "-", "&Close"}));
     EXPECT_FALSE(control<QMenu>("MitBestand")->actions().at(4)->isVisible());
     EXPECT_EQ(control<QMenu>("MitBestand")->actions().at(8)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(control<QMenu>("MitBestand")->actions().at(0)->statusTip(), "Nieuw bestand openen");

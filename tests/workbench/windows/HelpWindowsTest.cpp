@@ -42,8 +42,9 @@ TEST(ProductSupportWindow, TextsAndCaption)
     // The web address of updates only when the build has one.
     const QString web = QStringLiteral(MORVANE_WEB_ADDRESS);
     EXPECT_EQ(developer.contains("published at"), !web.isEmpty());
-    if (!web.isEmpty())
+    if (!web.isEmpty()) {
         EXPECT_TRUE(developer.endsWith("Updates of the program are published at " + web + "."));
+    }
 }
 
 TEST(ProductSupportWindow, ClosedOnceFlagOnlyGoesFromFalseToTrue)

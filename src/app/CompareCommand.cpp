@@ -1,0 +1,68 @@
+#include "app/CompareCommand.h"
+
+#include "app/CalcCommand.h"
+#include "app/CommandScenario.h"
+#include "scenario/Comparison.h"
+#include "scenario/CsvTables.h"
+
+#include <strings.h>
+
+namespace {
+
+const char* const CompareUsage =
+    "usage: morvane --compare FILE.mvz ... [--situation reference|alternative-1|alternative-1+2]\n";
+
+constexpr const char* SituationNames[] = {"reference", "alternative-1", "alternative-1+2"};
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+}  // namespace
+
+std::optional<int> SituationArgument(const std::string& text)
+{
+    const std::string name = trimmed(text);
+    for (int situation = 0; situation < SituationCount; ++situation)
+        if (::strcasecmp(name.c_str(), SituationNames[situation]) == 0)
+            return situation;
+    return std::nullopt;
+}
+
+int RunCompare(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* messages)
+{
+    std::vector<std::string> files;
+    std::optional<int> situation;
+    bool wrong = false;
+    for (std::size_t i = 0; i < arguments.size() && !wrong; ++i) {
+        if (arguments[i] == "--situation") {
+            // Once, with a situation after it.
+            wrong = situation || i + 1 == arguments.size();
+            if (!wrong)
+                situation = SituationArgument(arguments[++i]);
+            wrong = wrong || !situation;
+        } else if (arguments[i].starts_with("--")) {
+            wrong = true;  // an option, not a file's name
+        } else {
+            files.push_back(arguments[i]);
+        }
+    }
+    if (wrong || files.empty()) {
+        PrintTo(messages, CompareUsage);
+        return ExitUsage;
+    }
+    std::vector<TComparedScenario> scenarios;
+    scenarios.reserve(files.size());
+    for (const std::string& file : files) {
+        scenarios.push_back(CompareFile(file, file));
+        for (const std::string& message : scenarios.back().Messages)
+            PrintTo(messages, message + "\n");
+    }
+    PrintTo(out, ComparisonCsv(Compare(scenarios, situation.value_or(siReference))));
+    const int status = ComparisonStatus(scenarios);
+    return FinishedCommand(status == 2 ? ExitUnreadable : status == 1 ? ExitSimulationError : ExitOk, out, messages);
+}
