@@ -3,6 +3,7 @@
 // loading into a document, the JSON) beside the simulation.
 // The resident memory after the batch shows it does not grow with the number of files.
 
+#include "VariedScenarios.h"
 #include "app/CalcCommand.h"
 #include "files/ScenarioCodec.h"
 #include "model/FarmModel.h"
@@ -31,28 +32,9 @@ long residentKilobytes()
     return resident * 4;
 }
 
-// Scenario files of the start-up state with paddock, herd, allowance and alternatives varied
-// around it, so that their simulations are of the size of the start-up scenario's.
 const std::vector<std::string>& scenarioFiles(std::size_t count)
 {
-    static std::vector<std::string> files;
-    if (files.size() >= count)
-        return files;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-calc-bench";
-    std::filesystem::create_directories(folder);
-    TScenario scenario = TScenario::StartUp();
-    for (std::size_t i = files.size(); i < count; ++i) {
-        TScenario varied = scenario;
-        varied.SetText(TNumberId::SpePerceelOpp, std::to_string(1 + i % 3) + "." + std::to_string(i % 10));
-        varied.SetText(TNumberId::SpenKoe, std::to_string(40 + i % 30));
-        varied.SetText(TNumberId::SpeGrasaanbod, std::to_string(1100 + 100 * (i % 5)));
-        varied.PickItem(TListId::CbxAlt1, static_cast<int>(i % 7));
-        varied.PickItem(TListId::CbxAlt2, static_cast<int>((i / 7) % 7));
-        const std::string path = (folder / ("scenario" + std::to_string(i) + ".mvz")).string();
-        std::ofstream(path, std::ios::binary) << WriteScenario(varied.ToFile());
-        files.push_back(path);
-    }
-    return files;
+    return VariedScenarioFiles("morvane-calc-bench", count, false);
 }
 
 // Simulate alone of the inputs of the files below: what the command cannot go below.

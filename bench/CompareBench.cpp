@@ -3,6 +3,7 @@
 // command, which also opens and calculates each file as --calc does, and --calc of the same
 // files in the same run. What comparing adds is the first, or the difference of the others.
 
+#include "VariedScenarios.h"
 #include "app/CalcCommand.h"
 #include "app/CompareCommand.h"
 #include "files/ScenarioCodec.h"
@@ -20,28 +21,9 @@
 
 namespace {
 
-// Scenario files of the start-up state with herd, paddock, allowance and alternatives varied.
 const std::vector<std::string>& scenarioFiles(std::size_t count)
 {
-    static std::vector<std::string> files;
-    if (files.size() >= count)
-        return files;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "morvane-compare-bench";
-    std::filesystem::create_directories(folder);
-    const TScenario scenario = TScenario::StartUp();
-    for (std::size_t i = files.size(); i < count; ++i) {
-        TScenario varied = scenario;
-        varied.SetText(TNumberId::SpePerceelOpp, std::to_string(1 + i % 3) + "." + std::to_string(i % 10));
-        varied.SetText(TNumberId::SpenKoe, std::to_string(40 + i % 30));
-        varied.SetText(TNumberId::SpeGrasaanbod, std::to_string(1100 + 100 * (i % 5)));
-        varied.GrdSetEditText(TGridId::GrdVoeders, 3, 3, std::to_string(900 + i % 80));
-        varied.PickItem(TListId::CbxAlt1, static_cast<int>(i % 7));
-        varied.PickItem(TListId::CbxAlt2, static_cast<int>((i / 7) % 7));
-        const std::string path = (folder / ("scenario" + std::to_string(i) + ".mvz")).string();
-        std::ofstream(path, std::ios::binary) << WriteScenario(varied.ToFile());
-        files.push_back(path);
-    }
-    return files;
+    return VariedScenarioFiles("morvane-compare-bench", count, true);
 }
 
 std::vector<std::string> firstFiles(std::size_t count)

@@ -2,6 +2,7 @@
 
 #include "app/CalcCommand.h"
 #include "app/CommandScenario.h"
+#include "model/Helpers.h"
 #include "scenario/Comparison.h"
 #include "scenario/CsvTables.h"
 
@@ -14,19 +15,11 @@ const char* const CompareUsage =
 
 constexpr const char* SituationNames[] = {"reference", "alternative-1", "alternative-1+2"};
 
-std::string trimmed(const std::string& text)
-{
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos)
-        return std::string();
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
 }  // namespace
 
 std::optional<int> SituationArgument(const std::string& text)
 {
-    const std::string name = trimmed(text);
+    const std::string name = Trimmed(text, " \t");
     for (int situation = 0; situation < SituationCount; ++situation)
         if (::strcasecmp(name.c_str(), SituationNames[situation]) == 0)
             return situation;

@@ -22,17 +22,9 @@ const char* const SeekUsage = "usage: morvane --seek KIND ROW TARGET [FILE.mvz]\
 const char* const MapUsage = "usage: morvane --map KIND1 FROM1 TO1 POINTS1 KIND2 FROM2 TO2 POINTS2 [FILE.mvz]\n";
 
 // Blanks around an argument are no part of it (a label copied from the usage, say).
-std::string trimmed(const std::string& text)
-{
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos)
-        return std::string();
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
 std::optional<int> wholeNumber(const std::string& argument)
 {
-    const std::string text = trimmed(argument);
+    const std::string text = Trimmed(argument, " \t");
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
@@ -42,7 +34,7 @@ std::optional<int> wholeNumber(const std::string& argument)
 
 std::optional<double> number(const std::string& argument)
 {
-    return TextToNumber(trimmed(argument));
+    return TextToNumber(Trimmed(argument, " \t"));
 }
 
 // A limit of the sweep's range. A number too large for a double is beyond any limit of the
@@ -52,7 +44,7 @@ std::optional<double> rangeLimit(const std::string& argument)
 {
     if (const std::optional<double> value = number(argument))
         return value;
-    const std::string text = trimmed(argument);
+    const std::string text = Trimmed(argument, " \t");
     if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos)
         return std::nullopt;
     errno = 0;
@@ -101,7 +93,7 @@ std::optional<int> KindArgument(const std::string& argument)
 {
     if (const std::optional<int> index = wholeNumber(argument))
         return *index >= 0 && *index < AlternativeKindCount ? index : std::nullopt;
-    const std::string text = trimmed(argument);
+    const std::string text = Trimmed(argument, " \t");
     for (int kind = 0; kind < AlternativeKindCount; ++kind)
         if (sameText(text, AlternativeKindTexts[static_cast<std::size_t>(kind)]) || sameText(text, LeverTitle(kind)))
             return kind;
@@ -112,7 +104,7 @@ std::optional<int> OutcomeRowArgument(const std::string& argument)
 {
     if (const std::optional<int> row = wholeNumber(argument))
         return IsOutcomeRow(*row) ? row : std::nullopt;
-    const std::string text = trimmed(argument);
+    const std::string text = Trimmed(argument, " \t");
     for (int row : OutcomeRows())
         if (sameText(text, OutcomeLabel(row)) || sameText(text, OutcomeTitle(row)))
             return row;

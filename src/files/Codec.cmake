@@ -8,6 +8,7 @@ add_library(morvane_codec STATIC
     ScenarioStream.h ScenarioStream.cpp
     ScenarioCodec.h ScenarioCodec.cpp
     Latin1.h Latin1.cpp
+    Descriptor.h
     FileBytes.h FileBytes.cpp
     TemporaryName.h TemporaryName.cpp
     KeptAttributes.h KeptAttributes.cpp

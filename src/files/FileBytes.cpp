@@ -1,5 +1,6 @@
 #include "files/FileBytes.h"
 
+#include "files/Descriptor.h"
 #include "model/Errors.h"
 
 #include <algorithm>
@@ -7,26 +8,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) { }
-    ~TDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 std::string ReadRegularFile(const std::string& path, std::size_t maxBytes)
 {

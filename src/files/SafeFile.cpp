@@ -1,5 +1,6 @@
 #include "files/SafeFile.h"
 
+#include "files/Descriptor.h"
 #include "files/KeptAttributes.h"
 #include "files/TemporaryName.h"
 #include "model/Errors.h"
@@ -147,22 +148,6 @@ mode_t newFileMode()
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) { }
-    ~TDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 

@@ -36,6 +36,14 @@ float Interpolate(float x1, float x2, float x, float y1, float y2)
     return Sgl(y1 + Div((static_cast<double>(x) - x1) * (static_cast<double>(y2) - y1), static_cast<double>(x2) - x1));
 }
 
+std::string Trimmed(std::string_view text, std::string_view blanks)
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
 std::string RemoveSpaces(const std::string& text)
 {
     std::string result;

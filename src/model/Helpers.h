@@ -14,6 +14,8 @@ int MonthOfDay(int dayNumber);
 float FpcmFactor(float fat, float protein);
 float Interpolate(float x1, float x2, float x, float y1, float y2);
 std::string RemoveSpaces(const std::string& text);
+// The text without the blanks (any of those given) at either end.
+std::string Trimmed(std::string_view text, std::string_view blanks = " ");
 // Two-digit day, a blank, two-digit month.
 std::string DayMonthText(const TDate& date);
 std::string DayNumberText(int dayNumber);

@@ -10,14 +10,6 @@ using enum TGridId;
 
 namespace {
 
-std::string trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 std::string joined(const std::string& a, const std::string& b)
 {
     return a.empty() ? b : b.empty() ? a : a + " " + b;
@@ -28,7 +20,7 @@ std::string columnHeading(const TTextGrid& grid, int col)
 {
     std::string text;
     for (int row = 0; row < grid.FixedRows(); ++row)
-        text = joined(text, trimmed(grid.Cell(col, row)));
+        text = joined(text, Trimmed(grid.Cell(col, row)));
     return text;
 }
 
@@ -55,7 +47,7 @@ public:
             for (int col = 1; col < grid.Columns(); ++col) {
                 auto [heading, unit] = SplitUnit(columnHeading(grid, col));
                 add({TComparedInput::Cell, static_cast<int>(id), col, row,
-                     joined(rowsAre, trimmed(grid.Cell(0, row))) + ": " + heading, std::move(unit)});
+                     joined(rowsAre, Trimmed(grid.Cell(0, row))) + ": " + heading, std::move(unit)});
             }
     }
     // The kind of an alternative, then its value, which has no label of its own on the sheet.
@@ -78,7 +70,7 @@ private:
 
 std::pair<std::string, std::string> SplitUnit(std::string_view label)
 {
-    const std::string text = trimmed(label);
+    const std::string text = Trimmed(label);
     if (text.empty() || text.back() != ')')
         return {text, {}};
     // Back to the parenthesis that opens the last group; a heading may hold one of its own.
@@ -87,7 +79,7 @@ std::pair<std::string, std::string> SplitUnit(std::string_view label)
         if (text[i] == ')')
             ++depth;
         else if (text[i] == '(' && --depth == 0)
-            return i == 0 ? std::pair {text, std::string()} : std::pair {trimmed(text.substr(0, i)), text.substr(i)};
+            return i == 0 ? std::pair {text, std::string()} : std::pair {Trimmed(text.substr(0, i)), text.substr(i)};
     }
     return {text, {}};
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void note(TComparedScenario& compared, const std::string& message)
 {
     if (std::find(compared.Messages.begin(), compared.Messages.end(), message) == compared.Messages.end())
@@ -169,7 +161,7 @@ void addResults(TComparison& comparison, const std::vector<TComparedScenario>& s
     for (int summaryRow = FirstSummaryRow; summaryRow <= LastSummaryRow; ++summaryRow) {
         if (SummaryLabel(summaryRow).empty())
             continue;
-        TComparisonRow row = heading(trimmed(SummaryLabel(summaryRow)), count);
+        TComparisonRow row = heading(Trimmed(SummaryLabel(summaryRow)), count);
         if (IsSummaryHeading(summaryRow)) {
             comparison.Rows.push_back(std::move(row));
             continue;
@@ -241,7 +233,7 @@ TComparison Compare(const std::vector<TComparedScenario>& scenarios, int situati
 
 std::string SituationTitle(int situation)
 {
-    return trimmed(SummaryHeader(SummaryColumnOf(situation)));
+    return Trimmed(SummaryHeader(SummaryColumnOf(situation)));
 }
 
 int ComparisonStatus(const std::vector<TComparedScenario>& scenarios)

@@ -1,5 +1,6 @@
 #include "scenario/CsvTables.h"
 
+#include "model/Helpers.h"
 #include "scenario/ResultTexts.h"
 #include "scenario/Scenario.h"
 
@@ -7,14 +8,6 @@
 #include <cctype>
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // "Alternative 1: Paddock size 3.0 ha": the kind, its value and the unit of its summary row.
 // The value is the one the column was calculated with, as the Output sheet puts it into the
@@ -28,7 +21,7 @@ std::string alternativeHeader(const std::string& name, const TListField& kind, c
     std::string header = name + ": " + kind.Text();
     std::string text = results.arsam[SummaryColumnOf(situation)][row];
     if (text.empty())
-        text = trimmed(field.Text);
+        text = Trimmed(field.Text);
     if (text.empty())
         return header;
     std::string unit = SummaryUnit(row);
@@ -84,12 +77,12 @@ TAlternativeHeaders AlternativeHeaders(const TScenario& scenario)
 
 std::string SummaryCsv(const TMvUitvoer& results, const TAlternativeHeaders& headers)
 {
-    const std::string reference = trimmed(SummaryHeader(SummaryColumnOf(siReference)));
+    const std::string reference = Trimmed(SummaryHeader(SummaryColumnOf(siReference)));
     std::string csv = CsvLine({"Quantity", "Unit", reference, headers.Alternative1, headers.Alternative12});
     for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row) {
         if (SummaryLabel(row).empty())
             continue;
-        std::vector<std::string> line = {trimmed(SummaryLabel(row)), SummaryUnit(row)};
+        std::vector<std::string> line = {Trimmed(SummaryLabel(row)), SummaryUnit(row)};
         for (int column = SummaryColumnOf(siReference); column < SummaryColumns; ++column)
             line.push_back(IsSummaryHeading(row) ? std::string() : results.arsam[column][row]);
         csv += CsvLine(line);

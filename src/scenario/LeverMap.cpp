@@ -5,6 +5,7 @@
 #include "model/Helpers.h"
 #include "model/Situation.h"
 #include "scenario/LeverSweep.h"
+#include "scenario/OutputSheetCopy.h"
 #include "scenario/Scenario.h"
 
 #include <algorithm>
@@ -62,9 +63,7 @@ template <typename Work> void inParallel(std::size_t count, Work work)
 
 std::optional<double> TMapCell::Outcome(int row) const
 {
-    if (Error || !IsOutcomeRow(row))
-        return std::nullopt;
-    return TextToNumber(Column[static_cast<std::size_t>(row)]);
+    return Error ? std::nullopt : OutcomeOf(Column, row);
 }
 
 TLeverMap::TLeverMap(const TScenario& scenario, int kind1, int kind2) : kind1_(kind1), kind2_(kind2)
@@ -72,22 +71,8 @@ TLeverMap::TLeverMap(const TScenario& scenario, int kind1, int kind2) : kind1_(k
     for (int kind : {kind1, kind2})
         if (kind < 0 || kind >= AlternativeKindCount)
             throw Exception("Unknown alternative kind " + std::to_string(kind));
-    // A copy that speaks to nobody: only a reading error, shown as a warning, matters here.
-    TScenario document = scenario;
-    std::optional<std::string> warning;
-    document.OnMessage = [&warning](TMessageKind messageKind, const std::string& text) {
-        if (messageKind == TMessageKind::Warning)
-            warning = text;
-    };
-    const auto follow = [&] {
-        const std::optional<TRefreshSender> request = document.TakeRefreshRequest();
-        if (request || !document.ResultsCurrent())
-            document.RefreshResults(request.value_or(TRefreshSender::ValueField));
-        if (!document.ResultsCurrent())
-            throw Exception(warning.value_or("The inputs cannot be read"));
-    };
-    document.RefreshResults(TRefreshSender::Sheet);
-    follow();
+    TOutputSheetCopy sheet(scenario);
+    TScenario& document = sheet.Document();
     const TNumberField& value1 = document.Number(TNumberId::SpeAlt1);
     const TNumberField& value2 = document.Number(TNumberId::SpeAlt2);
     if (document.List(TListId::CbxAlt1).Index == kind1 && document.List(TListId::CbxAlt2).Index == kind2
@@ -95,9 +80,9 @@ TLeverMap::TLeverMap(const TScenario& scenario, int kind1, int kind2) : kind1_(k
         current_ = std::make_pair(value1.Value(), value2.Value());
     // Alternative 1's kind first: choosing it sets Alternative 2 to the same kind.
     document.PickItem(TListId::CbxAlt1, kind1);
-    follow();
+    sheet.Follow();
     document.PickItem(TListId::CbxAlt2, kind2);
-    follow();
+    sheet.Follow();
 
     field1_ = document.Number(TNumberId::SpeAlt1);
     field2_ = document.Number(TNumberId::SpeAlt2);

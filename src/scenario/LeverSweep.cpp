@@ -4,6 +4,7 @@
 #include "model/FarmModel.h"
 #include "model/Helpers.h"
 #include "model/Situation.h"
+#include "scenario/OutputSheetCopy.h"
 #include "scenario/Scenario.h"
 
 #include <algorithm>
@@ -61,42 +62,31 @@ std::string LeverTitle(int kind)
            + SummaryUnit(SummaryRowOfKind(kind));
 }
 
+std::optional<double> OutcomeOf(const std::array<std::string, SummaryRows>& column, int row)
+{
+    if (!IsOutcomeRow(row))
+        return std::nullopt;
+    return TextToNumber(column[static_cast<std::size_t>(row)]);
+}
+
 std::optional<double> TLeverPoint::Outcome(int row) const
 {
-    if (Error || !IsOutcomeRow(row))
-        return std::nullopt;
-    return TextToNumber(Column[static_cast<std::size_t>(row)]);
+    return Error ? std::nullopt : OutcomeOf(Column, row);
 }
 
 TLeverSweep::TLeverSweep(const TScenario& scenario, int kind) : kind_(kind)
 {
     if (kind < 0 || kind >= AlternativeKindCount)
         throw Exception("Unknown alternative kind " + std::to_string(kind));
-    // A copy that speaks to nobody: only a reading error, shown as a warning, matters here.
-    TScenario document = scenario;
-    std::optional<std::string> warning;
-    document.OnMessage = [&warning](TMessageKind messageKind, const std::string& text) {
-        if (messageKind == TMessageKind::Warning)
-            warning = text;
-    };
-    const auto requireCurrent = [&] {
-        if (!document.ResultsCurrent())
-            throw Exception(warning.value_or("The inputs cannot be read"));
-    };
-    // The Output sheet turned to: the results belong to the inputs, the alternative fields
-    // show the values used.
-    document.RefreshResults(TRefreshSender::Sheet);
-    requireCurrent();
+    TOutputSheetCopy sheet(scenario);
+    TScenario& document = sheet.Document();
     if (document.List(TListId::CbxAlt1).Index == kind && !document.Number(TNumberId::SpeAlt1).IsEmpty())
         alternative1_ = document.Number(TNumberId::SpeAlt1).Value();
     // The kind chosen for Alternative 1 (also when it is the one chosen): both fields set up
     // for it at the reference value, Alternative 2 following Alternative 1; then the results
     // follow as after any edit on the Output sheet.
     document.PickItem(TListId::CbxAlt1, kind);
-    const std::optional<TRefreshSender> request = document.TakeRefreshRequest();
-    if (request || !document.ResultsCurrent())
-        document.RefreshResults(request.value_or(TRefreshSender::ValueField));
-    requireCurrent();
+    sheet.Follow();
 
     field_ = document.Number(TNumberId::SpeAlt1);
     field_.Text.clear();

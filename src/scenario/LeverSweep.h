@@ -25,6 +25,8 @@ constexpr int MaxSweepPoints = 1000;
 // The summary rows that hold a number in every situation (not the headings or blank rows).
 const std::vector<int>& OutcomeRows();
 bool IsOutcomeRow(int row);
+// A summary column's row as a number; nothing for a row that holds none or a text that is none.
+std::optional<double> OutcomeOf(const std::array<std::string, SummaryRows>& column, int row);
 // A summary row's label without the indent; as a title, with a blank and its unit.
 std::string OutcomeLabel(int row);
 std::string OutcomeTitle(int row);

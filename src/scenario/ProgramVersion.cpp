@@ -1,6 +1,7 @@
 #include "scenario/ProgramVersion.h"
 
 #include "generated/BuildSettings.h"
+#include "model/Helpers.h"
 
 #include <cctype>
 #include <charconv>
@@ -23,17 +24,6 @@ VersionParts splitVersionString(const std::string& versionString)
     return {versionString.substr(0, blank), versionString.substr(blank, dash - blank), versionString.substr(dash + 1)};
 }
 
-std::string trimmed(const std::string& text)
-{
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 }  // namespace
 
 std::string VersionTextOf(const std::string& versionString, const std::string& letters)
@@ -52,7 +42,7 @@ std::string VersionTextOf(const std::string& versionString, const std::string& l
         default: break;
         }
     }
-    return trimmed(text);
+    return Trimmed(text, " \t\n\v\f\r");
 }
 
 std::string VersionText(const std::string& letters)
