@@ -1,7 +1,7 @@
 // Opens the main window with its sheets, lets it paint once and ends: the floor of any
 // command that would start the windows, for comparison with morvane --calc.
 
-#include "workbench/MainWindow.h"
+#include "workbench/main/MainWindow.h"
 
 #include <QApplication>
 #include <QTimer>

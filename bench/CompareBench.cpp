@@ -7,9 +7,10 @@
 #include "app/CalcCommand.h"
 #include "app/CompareCommand.h"
 #include "files/ScenarioCodec.h"
-#include "scenario/Comparison.h"
 #include "scenario/CsvTables.h"
 #include "scenario/Scenario.h"
+#include "scenario/compare/Comparison.h"
+#include "scenario/compare/ComparisonCsv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // and a map of two levers. The points share the cores: the times are wall-clock times.
 
 #include "model/FarmModel.h"
-#include "scenario/GoalSeek.h"
-#include "scenario/LeverMap.h"
-#include "scenario/LeverSweep.h"
 #include "scenario/Scenario.h"
+#include "scenario/explore/GoalSeek.h"
+#include "scenario/explore/LeverMap.h"
+#include "scenario/explore/LeverSweep.h"
 #include "support/GoldenData.h"
 
 #include <benchmark/benchmark.h>

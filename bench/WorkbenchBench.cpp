@@ -4,8 +4,8 @@
 
 #include "support/GoldenData.h"
 #include "support/ScriptedSeam.h"
-#include "workbench/CompareWindow.h"
-#include "workbench/MainWindow.h"
+#include "workbench/compare/CompareWindow.h"
+#include "workbench/main/MainWindow.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"

@@ -3,8 +3,9 @@
 #include "app/CalcCommand.h"
 #include "app/CommandScenario.h"
 #include "model/Helpers.h"
-#include "scenario/Comparison.h"
 #include "scenario/CsvTables.h"
+#include "scenario/compare/Comparison.h"
+#include "scenario/compare/ComparisonCsv.h"
 
 #include <strings.h>
 

@@ -4,9 +4,10 @@
 #include "app/CommandScenario.h"
 #include "model/Helpers.h"
 #include "scenario/CsvTables.h"
-#include "scenario/GoalSeek.h"
-#include "scenario/LeverMap.h"
-#include "scenario/LeverSweep.h"
+#include "scenario/explore/ExploreCsv.h"
+#include "scenario/explore/GoalSeek.h"
+#include "scenario/explore/LeverMap.h"
+#include "scenario/explore/LeverSweep.h"
 
 #include <algorithm>
 #include <cerrno>

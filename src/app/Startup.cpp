@@ -5,7 +5,7 @@
 #include "model/Records.h"
 #include "resources/Pictures.h"
 #include "ui/DialogSeam.h"
-#include "workbench/MainWindow.h"
+#include "workbench/main/MainWindow.h"
 #include "workbench/windows/ManualWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"

@@ -6,7 +6,7 @@
 
 #include "report/PreviewCanvas.h"
 #include "report/ReportData.h"
-#include "scenario/Comparison.h"
+#include "scenario/compare/Comparison.h"
 
 int ComparisonPageCount(const TComparison& comparison);
 // Page 1..ComparisonPageCount; others draw nothing. `identity` gives the banner, the date and

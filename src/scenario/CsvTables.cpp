@@ -105,67 +105,6 @@ std::string DetailCsv(const TMvUitvoer& results, int situation)
     return csv;
 }
 
-std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points)
-{
-    // The lever's column apart from its own summary row, which shows the value used.
-    std::vector<std::string> header = {"Lever: " + LeverTitle(kind)};
-    for (int row : OutcomeRows())
-        header.push_back(OutcomeTitle(row));
-    header.push_back("Error");
-    std::string csv = CsvLine(header);
-    for (const TLeverPoint& point : points) {
-        std::vector<std::string> line = {point.LeverText};
-        for (int row : OutcomeRows())
-            line.push_back(point.Error ? std::string() : point.Column[static_cast<std::size_t>(row)]);
-        line.push_back(point.Error.value_or(std::string()));
-        csv += CsvLine(line);
-    }
-    return csv;
-}
-
-std::string MapCsv(int kind1, int kind2, const std::vector<TMapCell>& cells)
-{
-    std::vector<std::string> header = {"Lever 1: " + LeverTitle(kind1), "Lever 2: " + LeverTitle(kind2)};
-    for (int row : OutcomeRows())
-        header.push_back(OutcomeTitle(row));
-    header.push_back("Error");
-    std::string csv = CsvLine(header);
-    for (const TMapCell& cell : cells) {
-        std::vector<std::string> line = {cell.LeverText1, cell.LeverText2};
-        for (int row : OutcomeRows())
-            line.push_back(cell.Error ? std::string() : cell.Column[static_cast<std::size_t>(row)]);
-        line.push_back(cell.Error.value_or(std::string()));
-        csv += CsvLine(line);
-    }
-    return csv;
-}
-
-std::string ComparisonCsv(const TComparison& comparison)
-{
-    std::vector<std::string> header = {"Quantity", "Unit"};
-    for (std::size_t k = 0; k < comparison.Names.size(); ++k) {
-        header.push_back(comparison.Names[k]);
-        if (k > 0) {
-            header.push_back("Difference " + comparison.Names[k]);
-            header.push_back("Difference " + comparison.Names[k] + " (%)");
-        }
-    }
-    std::string csv = CsvLine(header);
-    for (const TComparisonRow& row : comparison.Rows) {
-        std::vector<std::string> line = {row.Label, row.Unit};
-        for (std::size_t k = 0; k < row.Cells.size(); ++k) {
-            line.push_back(row.Cells[k]);
-            if (k > 0) {
-                const std::optional<TDifference>& difference = row.Differences[k];
-                line.push_back(difference ? difference->Absolute : std::string());
-                line.push_back(difference ? difference->Percent : std::string());
-            }
-        }
-        csv += CsvLine(line);
-    }
-    return csv;
-}
-
 std::vector<std::pair<std::string, std::string>>
 ExportedTables(const TMvUitvoer& results, const TAlternativeHeaders& headers, const std::string& summaryPath)
 {

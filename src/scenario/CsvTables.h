@@ -5,9 +5,6 @@
 // it there; numbers keep their point.
 
 #include "model/Records.h"
-#include "scenario/Comparison.h"
-#include "scenario/LeverMap.h"
-#include "scenario/LeverSweep.h"
 
 #include <string>
 #include <string_view>
@@ -36,18 +33,6 @@ TAlternativeHeaders AlternativeHeaders(const TScenario& scenario);
 std::string SummaryCsv(const TMvUitvoer& results, const TAlternativeHeaders& headers);
 // The detail table of a situation (0..2): the day and the eleven columns with their units.
 std::string DetailCsv(const TMvUitvoer& results, int situation);
-// A sweep: the lever ("Lever: " and its title), every outcome row and the error of a point
-// that raised one.
-std::string SweepCsv(int kind, const std::vector<TLeverPoint>& points);
-
-// A map: both levers ("Lever 1: " and "Lever 2: " and their titles), every outcome row of the
-// Alternative 1+2 column and the error of a cell that raised one; one line per cell.
-std::string MapCsv(int kind1, int kind2, const std::vector<TMapCell>& cells);
-
-// A comparison: "Quantity", "Unit", each scenario's name and, beside each after the first, its
-// difference to the first and that as a percentage. Headings are lines of their own.
-std::string ComparisonCsv(const TComparison& comparison);
-
 // File > Export tables: the summary under the name given, the detail tables beside it with
 // "-reference", "-alternative-1" and "-alternative-1+2" after its name. In writing order.
 std::vector<std::pair<std::string, std::string>>

@@ -7,7 +7,7 @@
 #include "support/Caption.h"
 #include "support/GoldenData.h"
 #include "support/ScriptedSeam.h"
-#include "workbench/MainWindow.h"
+#include "workbench/main/MainWindow.h"
 #include "workbench/windows/ProductSupportWindow.h"
 #include "workbench/windows/StartWindow.h"
 

@@ -5,10 +5,10 @@
 
 #include "scenario/InputFieldTable.h"
 #include "scenario/ResultTexts.h"
-#include "workbench/MainWindow.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
+#include "workbench/main/MainWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

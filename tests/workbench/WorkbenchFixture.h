@@ -6,10 +6,10 @@
 #include "support/Caption.h"
 #include "support/GoldenData.h"
 #include "support/ScriptedSeam.h"
-#include "workbench/MainWindow.h"
 #include "workbench/controls/DayMonthEdit.h"
 #include "workbench/controls/SpinEdit.h"
 #include "workbench/controls/StringGrid.h"
+#include "workbench/main/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
