@@ -18,7 +18,6 @@ const TScenario& startUp()
 {
     static const TScenario scenario = [] {
         TScenario s = TScenario::StartUp();
-        s.OnMessage = nullptr;
         return s;
     }();
     return scenario;

@@ -33,26 +33,21 @@ void CheckRoundTrip(std::string_view bytes)
 // every error must come as a message or an exception with one, never as a crash.
 void OpenInTheDocument(std::string_view bytes)
 {
-    static const TScenario start = [] {
-        SetModelMessageHandler([](const std::string&) {});
-        return TScenario::StartUp();
-    }();
+    static const TScenario start = TScenario::StartUp();
     TScenario scenario = start;
     try {
         scenario.LoadScenarioBytes(bytes);
     } catch (const std::exception&) {
         // A file that cannot be read or calculated: the fields keep what was read.
     }
-    scenario.RefreshResults(TRefreshSender::Sheet);
+    scenario.TurnToResultSheet();
+    if (scenario.Calculation().ReadError)
+        return;
     const TReportValues values = scenario.ReportValues();
     if (values.summaryTable.size() != 30)
         std::abort();
-    if (scenario.ResultsCurrent()) {
-        TScenario fresh = scenario;
-        fresh.Calculate();
-        if (!(fresh.Calculation().Results == scenario.Calculation().Results))
-            std::abort();
-    }
+    if (!(scenario.Calculate().Results == scenario.Calculation().Results))
+        std::abort();
 }
 
 }  // namespace

@@ -9,15 +9,6 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
-
-void routeMessages(TScenario& scenario, std::FILE* messages)
-{
-    scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
-}
-
-}  // namespace
-
 int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* messages)
 {
     if (std::find(files.begin(), files.end(), "--csv") != files.end()) {
@@ -41,24 +32,19 @@ int RunCalc(const std::vector<std::string>& files, std::FILE* out, std::FILE* me
             PrintTo(out, ",\n");
         // A document of its own for each file, so that nothing of one file reaches the next.
         TScenario scenario = TScenario::Standards();
-        routeMessages(scenario, messages);
         std::string json;
         try {
-            scenario.LoadScenario(files[i], true);
+            PrintMessages(messages, scenario.LoadScenario(files[i], true));
+            // Inputs read that cannot be calculated are a calculation error like any other.
             const TScenario::TCalculation& calculation = scenario.Calculation();
-            json = ResultJson(calculation.Results, calculation.Error);
-            if (calculation.Error && status == ExitOk)
+            const std::optional<std::string>& error = calculation.ReadError ? calculation.ReadError : calculation.Error;
+            json = ResultJson(calculation.Results, error);
+            if (error && status == ExitOk)
                 status = ExitSimulationError;
         } catch (const EScenarioFileError& error) {
             PrintTo(messages, std::string(error.what()) + "\n");
             json = "null";
             status = ExitUnreadable;
-        } catch (const std::exception& error) {
-            // Read, but its inputs cannot be calculated: a calculation error like any other.
-            PrintTo(messages, std::string(error.what()) + "\n");
-            json = ResultJson(scenario.CurrentResults(), std::string(error.what()));
-            if (status == ExitOk)
-                status = ExitSimulationError;
         }
         // One file that cannot be read prints no JSON at all.
         if (array || status != ExitUnreadable)
@@ -81,6 +67,6 @@ int RunCalcCsv(const std::vector<std::string>& files, std::FILE* out, std::FILE*
     TCommandScenario loaded = LoadCommandScenario(FileArgument(files, 0), messages);
     if (loaded.Status == ExitUnreadable)
         return FinishedCommand(ExitUnreadable, out, messages);
-    PrintTo(out, SummaryCsv(loaded.Scenario.CurrentResults(), AlternativeHeaders(loaded.Scenario)));
+    PrintTo(out, SummaryCsv(loaded.Scenario.Calculation().Results, AlternativeHeaders(loaded.Scenario)));
     return FinishedCommand(loaded.Error ? ExitSimulationError : ExitOk, out, messages);
 }

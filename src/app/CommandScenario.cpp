@@ -10,6 +10,12 @@ void PrintTo(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+void PrintMessages(std::FILE* stream, const TMessages& messages)
+{
+    for (const TMessage& message : messages)
+        PrintTo(stream, message.Text + "\n");
+}
+
 int FinishedCommand(int status, std::FILE* out, std::FILE* messages)
 {
     if (std::fflush(out) != 0 || std::ferror(out)) {
@@ -30,25 +36,25 @@ std::optional<std::string> FileArgument(const std::vector<std::string>& argument
 TCommandScenario LoadCommandScenario(const std::optional<std::string>& file, std::FILE* messages)
 {
     TCommandScenario loaded;
-    if (!file)
-        loaded.Scenario = TScenario::StartUp();
-    loaded.Scenario.OnMessage = [messages](TMessageKind, const std::string& text) { PrintTo(messages, text + "\n"); };
     if (!file) {
+        loaded.Scenario = TScenario::StartUp();
         loaded.Error = loaded.Scenario.Calculation().Error;
         return loaded;
     }
     try {
-        loaded.Scenario.LoadScenario(*file);
-        loaded.Error = loaded.Scenario.Calculation().Error;
+        PrintMessages(messages, loaded.Scenario.LoadScenario(*file));
     } catch (const EScenarioFileError& error) {
         PrintTo(messages, std::string(error.what()) + "\n");
         loaded.Status = ExitUnreadable;
         loaded.Error = error.what();
-    } catch (const std::exception& error) {
-        // Read, but its inputs cannot be calculated.
-        PrintTo(messages, std::string(error.what()) + "\n");
+        return loaded;
+    }
+    const TScenario::TCalculation& calculation = loaded.Scenario.Calculation();
+    loaded.Error = calculation.Error;
+    if (calculation.ReadError) {
+        // Read, but its inputs cannot be calculated; the loading said why.
         loaded.Status = ExitSimulationError;
-        loaded.Error = error.what();
+        loaded.Error = calculation.ReadError;
     }
     return loaded;
 }

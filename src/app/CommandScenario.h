@@ -1,6 +1,6 @@
 #pragma once
 // The scenario a command-line mode works on: the start-up scenario, or a file loaded into a
-// document as File > Open does. Its messages go to the given stream.
+// document as File > Open does. What loading it says goes to the given stream.
 
 #include "app/CalcCommand.h"
 #include "scenario/Scenario.h"
@@ -25,5 +25,7 @@ TCommandScenario LoadCommandScenario(const std::optional<std::string>& file, std
 std::optional<std::string> FileArgument(const std::vector<std::string>& arguments, std::size_t index);
 
 void PrintTo(std::FILE* stream, const std::string& text);
+// What a document's operation said, a line each.
+void PrintMessages(std::FILE* stream, const TMessages& messages);
 // The exit status once everything is printed: standard output must have taken it all.
 int FinishedCommand(int status, std::FILE* out, std::FILE* messages);

@@ -42,7 +42,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     NameApplication();
     FixNumberFormats();
-    RouteModelMessages();
     // The first argument in the file system's own bytes: QApplication's texts cannot name a
     // file whose name is not text.
     return RunDesktop(argc > 1 ? QByteArray(argv[1]) : QByteArray());

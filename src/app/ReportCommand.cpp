@@ -103,20 +103,20 @@ int RunReport(const std::vector<std::string>& arguments)
     const std::string& pdf = arguments.back();
 
     TScenario scenario = TScenario::StartUp();
-    scenario.OnMessage = [](TMessageKind, const std::string& text) { showError(text); };
     int status = ExitOk;
     if (!mayReplace(pdf)) {
         showError("Cannot create file " + pdf + ": it is not a PDF");
         status = ExitUnwritable;
     } else if (arguments.size() == 2) {
         try {
-            scenario.LoadScenario(arguments.front());
+            for (const TMessage& message : scenario.LoadScenario(arguments.front()))
+                showError(message.Text);
+            // Read, but its inputs cannot be calculated: the loading said why.
+            if (scenario.Calculation().ReadError)
+                status = ExitSimulationError;
         } catch (const EScenarioFileError& raised) {
             showError(raised.what());
             status = ExitUnreadable;
-        } catch (const std::exception& raised) {
-            showError(raised.what());
-            status = ExitSimulationError;
         }
     }
     if (status == ExitOk) {

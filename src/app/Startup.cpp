@@ -2,7 +2,6 @@
 
 #include "generated/BuildSettings.h"
 #include "info/InfoBox.h"
-#include "model/Records.h"
 #include "resources/Pictures.h"
 #include "ui/DialogSeam.h"
 #include "workbench/main/MainWindow.h"
@@ -23,11 +22,6 @@ void FixNumberFormats()
     QLocale locale(QLocale::English, QLocale::UnitedKingdom);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(locale);
-}
-
-void RouteModelMessages()
-{
-    SetModelMessageHandler([](const std::string& message) { Dialogs::showError(QString::fromStdString(message)); });
 }
 
 void NameApplication()

@@ -13,8 +13,6 @@ class TFrmOpstart;
 
 // Fixes the program's number and date formats (point decimals, "dd/MM/yyyy").
 void FixNumberFormats();
-// Model messages (unknown list texts) go to the error box of the dialog seam.
-void RouteModelMessages();
 // Names the program as the desktop entry knows it: the application name, which is the window
 // class docks match with the entry's StartupWMClass, and the entry's own name.
 void NameApplication();

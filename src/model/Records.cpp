@@ -2,7 +2,6 @@
 
 #include "model/Helpers.h"
 
-#include <iostream>
 #include <string_view>
 #include <utility>
 
@@ -34,12 +33,6 @@ void ClearResults(TMvUitvoer& results)
 }
 
 namespace {
-
-TMessageHandler& messageHandler()
-{
-    static TMessageHandler handler = [](const std::string& message) { std::cerr << message << '\n'; };
-    return handler;
-}
 
 struct TCodeWord {
     const char* Key;
@@ -76,18 +69,7 @@ std::string lowerCase(std::string text)
 
 }  // namespace
 
-TMessageHandler SetModelMessageHandler(TMessageHandler handler)
-{
-    return std::exchange(messageHandler(), std::move(handler));
-}
-
-void ShowModelMessage(const std::string& message)
-{
-    if (messageHandler())
-        messageHandler()(message);
-}
-
-std::string TextToCode(const std::string& text)
+std::string TextToCode(const std::string& text, std::vector<std::string>& said)
 {
     // The key without allocating: the rules ask for codes at every change.
     char key[32];
@@ -105,16 +87,16 @@ std::string TextToCode(const std::string& text)
             if (found == word.Key)
                 return word.Code;
     }
-    ShowModelMessage("Unknown string :" + RemoveSpaces(lowerCase(text)));
+    said.push_back("Unknown string :" + RemoveSpaces(lowerCase(text)));
     return text;
 }
 
-bool JNTOBOOL(const std::string& text)
+bool JNTOBOOL(const std::string& text, std::vector<std::string>& said)
 {
     if (text == "YES")
         return true;
     if (text == "NO" || text == "NVT")
         return false;
-    ShowModelMessage("Unknown ajn in JNTOBOOL " + text);
+    said.push_back("Unknown ajn in JNTOBOOL " + text);
     return false;
 }

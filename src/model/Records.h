@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
 
 // A fixed array indexed Lo..Hi, as the model's tables are; a wrong index raises a range error
 // instead of reading a neighbour.
@@ -174,12 +174,7 @@ extern const std::array<TResultArray, 11> ResultArrays;
 // Every text of the record empty again, as a new record has them, keeping the strings' storage.
 void ClearResults(TMvUitvoer& results);
 
-// Message boxes of the conversions below go through this handler (an error box with OK);
-// the model itself knows no toolkit.
-using TMessageHandler = std::function<void(const std::string& message)>;
-// Returns the handler it replaces.
-TMessageHandler SetModelMessageHandler(TMessageHandler handler);
-void ShowModelMessage(const std::string& message);
-
-std::string TextToCode(const std::string& text);
-bool JNTOBOOL(const std::string& text);
+// The conversions of list texts. A text they do not know is read as it is, and what they have to
+// say about it ("Unknown string :...") is added to `said`, for the caller to show.
+std::string TextToCode(const std::string& text, std::vector<std::string>& said);
+bool JNTOBOOL(const std::string& text, std::vector<std::string>& said);

@@ -1,15 +1,14 @@
-// Calculate: the fields into an input record, the three situations simulated.
+// The calculation: the fields into an input record, the three situations simulated.
 
 #include "scenario/Scenario.h"
-#include "scenario/ScenarioOperation.h"
 
 #include "scenario/InputFieldTable.h"
 
-TMvInvoer TScenario::ReadInput() const
+TMvInvoer TScenario::ReadInput(TMessages& messages) const
 {
     TMvInvoer input;
     try {
-        input.FirstGrazingDay = day_.DayOfYear();
+        input.FirstGrazingDay = Cbxdatum().DayOfYear();
     } catch (const Exception& error) {
         // Empty, or a day read from a file that does not exist: the message names the field.
         throw Exception(std::string(DayFieldRow.Label) + ": " + error.what());
@@ -18,43 +17,71 @@ TMvInvoer TScenario::ReadInput() const
         row.Read(input, Number(row.Id));
     for (const TGridRow& row : GridRows)
         row.Read(input, Grid(row.Id));
+    std::vector<std::string> unknown;
     for (const TListFieldRow& row : ListFieldRows)
-        row.Read(input, List(row.Id));
+        row.Read(input, List(row.Id), unknown);
+    for (const std::string& message : unknown)
+        AddOnce(messages, TMessageKind::Error, message);
     return input;
 }
 
-const TMvUitvoer& TScenario::CurrentResults() const
+namespace {
+
+// Into the record in place: a batch calculates thousands, and a new record is 2,000 strings.
+void calculate(const TScenario& scenario, TBedrijf& model, TScenario::TCalculation& calculation)
 {
-    static const TMvUitvoer none;
-    return ResultsCurrent() ? last_.Results : none;
+    calculation.Error.reset();
+    calculation.ReadError.reset();
+    calculation.Messages.clear();
+    ClearResults(calculation.Results);
+    try {
+        calculation.Input = scenario.ReadInput(calculation.Messages);
+    } catch (const std::exception& error) {
+        calculation.Input = TMvInvoer();
+        calculation.ReadError = error.what();
+        return;
+    }
+    try {
+        model.Simulate(calculation.Input, calculation.Results);
+    } catch (const std::exception& error) {
+        calculation.Error = error.what();
+    }
 }
 
-void TScenario::calculateIfChanged()
+}  // namespace
+
+TScenario::TCalculation TScenario::Calculate() const
 {
-    if (!ResultsCurrent())
-        Calculate();
+    TCalculation calculation;
+    TBedrijf model;
+    calculate(*this, model, calculation);
+    return calculation;
 }
 
-const TScenario::TCalculation& TScenario::Calculation()
+const TScenario::TCalculation& TScenario::Calculation() const
 {
-    calculateIfChanged();
+    if (calculatedRevision_ != revision_) {
+        calculate(*this, Bedrijf, last_);
+        calculatedRevision_ = revision_;
+    }
     return last_;
 }
 
-bool TScenario::Calculate()
+TMessages TScenario::TCalculation::Said(TMessageKind readErrorKind) const
 {
-    TOperation operation(*this);
-    const TMvInvoer input = ReadInput();
-    last_.Error.reset();
-    // Into the record in place: a batch calculates thousands, and a new record is 2,000 strings.
-    ClearResults(last_.Results);
-    try {
-        Bedrijf.Simulate(input, last_.Results);
-    } catch (const std::exception& error) {
-        last_.Error = error.what();
-        report(TMessageKind::Error, *last_.Error);
-    }
-    last_.Input = input;
-    calculatedRevision_ = revision_;
-    return true;
+    TMessages said = Messages;
+    if (Error)
+        AddOnce(said, TMessageKind::Error, *Error);
+    if (ReadError)
+        AddOnce(said, readErrorKind, *ReadError);
+    return said;
+}
+
+std::array<std::string, SummaryRows> TScenario::referenceColumn() const
+{
+    const TMvUitvoer& results = Calculation().Results;
+    std::array<std::string, SummaryRows> column;
+    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
+        column[static_cast<std::size_t>(row)] = results.arsam[SummaryColumnOf(siReference)][row];
+    return column;
 }

@@ -68,7 +68,7 @@ std::string CsvLine(const std::vector<std::string>& fields)
 TAlternativeHeaders AlternativeHeaders(const TScenario& scenario)
 {
     const TAlternativeHeaders plain;
-    const TMvUitvoer& results = scenario.CurrentResults();
+    const TMvUitvoer& results = scenario.Calculation().Results;
     return {alternativeHeader(plain.Alternative1, scenario.List(TListId::CbxAlt1), scenario.Number(TNumberId::SpeAlt1),
                               results, siAlternative1),
             alternativeHeader(plain.Alternative12, scenario.List(TListId::CbxAlt2), scenario.Number(TNumberId::SpeAlt2),

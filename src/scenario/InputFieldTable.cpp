@@ -34,9 +34,9 @@ std::string upper(const TListField& field)
     return upperCase(field.Text());
 }
 
-std::string codeOf(const TListField& field)
+std::string codeOf(const TListField& field, std::vector<std::string>& said)
 {
-    return TextToCode(RemoveSpaces(upper(field)));
+    return TextToCode(RemoveSpaces(upper(field)), said);
 }
 
 float cell(const TTextGrid& grid, int col, int row)
@@ -97,26 +97,26 @@ const std::array<TNumberFieldRow, NumberFieldCount> NumberFieldRows = {{
 
 const std::array<TListFieldRow, ListFieldCount> ListFieldRows = {{
     {CbxVorigGebruik, "CbxVorigGebruik", Grassland, "Use previous rotation", ItemPreviousUse,
-     [](TMvInvoer& in, const TListField& f) { in.PrevRotation.PrevUse = RemoveSpaces(upper(f)); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>&) { in.PrevRotation.PrevUse = RemoveSpaces(upper(f)); }},
     {CbxBloten, "CbxBloten", Grassland, "Topping applied", ItemTopping,
-     [](TMvInvoer& in, const TListField& f) { in.PrevRotation.Topping = JNTOBOOL(upper(f)); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>& said) { in.PrevRotation.Topping = JNTOBOOL(upper(f), said); }},
     {CbxOntwatering, "CbxOntwatering", Grassland, "Good drainage", ItemDrainage,
-     [](TMvInvoer& in, const TListField& f) { in.GoodDrainage = JNTOBOOL(upper(f)); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>& said) { in.GoodDrainage = JNTOBOOL(upper(f), said); }},
     {CbxGrondsoort, "CbxGrondsoort", Grassland, "Soil type", ItemSoilType,
-     [](TMvInvoer& in, const TListField& f) { in.SoilCode = codeOf(f); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>& said) { in.SoilCode = codeOf(f, said); }},
     {CbxSysteem, "CbxSysteem", Grassland, "Grazing system", ItemGrazingSystem,
-     [](TMvInvoer& in, const TListField& f) { in.SystemCode = codeOf(f); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>& said) { in.SystemCode = codeOf(f, said); }},
     {CbxZode, "CbxZode", Grassland, "Tiller density", ItemTillerDensity,
-     [](TMvInvoer& in, const TListField& f) { in.SwardCode = codeOf(f); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>& said) { in.SwardCode = codeOf(f, said); }},
     {CbxEngelsraai, "CbxEngelsraai", Grassland, "Percentage of perennial ryegrass + white clover (%)", ItemRyegrass,
-     [](TMvInvoer& in, const TListField& f) { in.RyegrassCode = codeOf(f); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>& said) { in.RyegrassCode = codeOf(f, said); }},
     {CbxJaargift, "CbxJaargift", Grassland, "Global nitrogen fertilisation (kg/ha)", ItemNitrogen,
-     [](TMvInvoer& in, const TListField& f) { in.NitrogenCode = RemoveSpaces(upper(f)); }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>&) { in.NitrogenCode = RemoveSpaces(upper(f)); }},
     // The kind is the entry's position plus one; 0 for none.
     {CbxAlt1, "CbxAlt1", Output, "Alternative 1", ItemAlternative1Kind,
-     [](TMvInvoer& in, const TListField& f) { in.Alternatives[1].Kind = f.Index + 1; }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>&) { in.Alternatives[1].Kind = f.Index + 1; }},
     {CbxAlt2, "CbxAlt2", Output, "Alternative 2", ItemAlternative2Kind,
-     [](TMvInvoer& in, const TListField& f) { in.Alternatives[2].Kind = f.Index + 1; }},
+     [](TMvInvoer& in, const TListField& f, std::vector<std::string>&) { in.Alternatives[2].Kind = f.Index + 1; }},
 }};
 
 const std::array<TGridRow, GridCount> GridRows = {{

@@ -26,7 +26,8 @@ struct TListFieldRow {
     TSheet Sheet;
     const char* Label;
     ScenarioItem Item;  // the chosen entry's index
-    void (*Read)(TMvInvoer& input, const TListField& field);
+    // What it says of an entry that is no known choice goes to `said`.
+    void (*Read)(TMvInvoer& input, const TListField& field, std::vector<std::string>& said);
 };
 
 struct TGridRow {

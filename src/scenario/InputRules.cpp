@@ -62,16 +62,41 @@ bool TScenario::IsCellNumber(const std::string& text)
     return text.size() <= MaxCellLength && IsNumberText(text);
 }
 
-void TScenario::GrdSetEditText(TGridId id, int col, int row, std::string text)
+namespace {
+
+// A cell named after its column and its row, without their units: "DM Maize silage".
+std::string cellName(const TTextGrid& grid, int col, int row)
+{
+    const auto plain = [](std::string text) {
+        if (const std::size_t open = text.find(" ("); open != std::string::npos)
+            text.erase(open);
+        return Trimmed(text);
+    };
+    std::string column;
+    for (int r = 0; r < grid.FixedRows() && column.empty(); ++r)
+        column = plain(grid.Cell(col, r));
+    return column + " " + plain(grid.Cell(0, row));
+}
+
+}  // namespace
+
+TMessages TScenario::GrdSetEditText(TGridId id, int col, int row, std::string text)
 {
     if (Grid(id).IsFixed(col, row))
-        return;  // header cells are never edited
-    TEdit edit(*this);
+        return {};  // header cells are never edited
+    const std::string key =
+        "cell " + std::to_string(static_cast<int>(id)) + " " + std::to_string(col) + " " + std::to_string(row);
+    return edit(
+        cellName(Grid(id), col, row), [&] { gridCellEdited(id, col, row, std::move(text)); }, key);
+}
+
+void TScenario::gridCellEdited(TGridId id, int col, int row, std::string text)
+{
     text = TNumberField::FromTyped(text);
     // A text that is no number the cell can hold is refused whole, typed or pasted: the cell
     // keeps what it had and no rule runs.
     if (!text.empty() && !IsCellNumber(text)) {
-        report(TMessageKind::Plain, text + " is no valid value");
+        say(TMessageKind::Plain, text + " is no valid value");
         return;
     }
     setCell(id, col, row, text);
@@ -274,15 +299,15 @@ void TScenario::showPreviousRotationFields()
 {
     const bool grazed = code(CbxVorigGebruik) == "WEIDEN";
     const bool noTopping = code(CbxBloten) == "NEE";
-    toppingVisible_ = grazed;
-    residualVisible_ = grazed && noTopping;
+    inputs_.ToppingVisible = grazed;
+    inputs_.ResidualVisible = grazed && noTopping;
 }
 
 void TScenario::CbxVorigGebruikChange()
 {
     showPreviousRotationFields();
-    setValue(SpeVorigDagen, toppingVisible_ ? 4 : 0);
-    setValue(SpeVorigRest, residualVisible_ ? 300 : 0);
+    setValue(SpeVorigDagen, inputs_.ToppingVisible ? 4 : 0);
+    setValue(SpeVorigRest, inputs_.ResidualVisible ? 300 : 0);
 }
 
 void TScenario::CbxSysteemChange()
@@ -325,9 +350,9 @@ void TScenario::SpeGrasaanbodChange()
 
 void TScenario::DefaultGrassAllowance()
 {
-    if (day_.Value == 0)
+    if (inputs_.Day.Value == 0)
         return;
-    const int month = MonthOfDay(day_.DayOfYear());
+    const int month = MonthOfDay(inputs_.Day.DayOfYear());
     if (month == 0)
         return;
     double allowance = 1100;
@@ -344,11 +369,11 @@ void TScenario::DefaultGrassAllowance()
 
 void TScenario::UpdateGrassComposition()
 {
-    if (List(CbxOntwatering).Index < 0 || List(CbxEngelsraai).Index < 0 || day_.Value == 0
+    if (List(CbxOntwatering).Index < 0 || List(CbxEngelsraai).Index < 0 || inputs_.Day.Value == 0
         || !(value(SpeGrasaanbod) > 0))
         return;
     // The content of each kind of the grass of that day, allowance and reduction.
-    const int dayOfYear = day_.DayOfYear();
+    const int dayOfYear = inputs_.Day.DayOfYear();
     const auto allowance = static_cast<float>(value(SpeGrasaanbod));
     const bool reduced = code(CbxOntwatering) == "NEE" || code(CbxEngelsraai) == "<50";
     static const std::string kinds[6] = {"DS", "VEM", "RE", "RC", "FOS", "VOS"};

@@ -6,9 +6,11 @@
 using enum TNumberId;
 using enum TListId;
 
-TReportValues TScenario::ReportValues()
+TReportValues TScenario::ReportValues() const
 {
     const TCalculation& calculation = Calculation();
+    if (calculation.ReadError)
+        throw Exception(*calculation.ReadError);
     TReportValues values;
     values.input = calculation.Input;
     values.grazingSystem = List(CbxSysteem).Text();
@@ -18,7 +20,7 @@ TReportValues TScenario::ReportValues()
     values.previousUse = List(CbxVorigGebruik).Text();
     values.toppingApplied = List(CbxBloten).Text();
     try {
-        values.firstGrazingDay = day_.Value == 0 ? 0 : day_.DayOfYear();
+        values.firstGrazingDay = inputs_.Day.Value == 0 ? 0 : inputs_.Day.DayOfYear();
     } catch (const std::exception&) {
         values.firstGrazingDay = 0;
     }

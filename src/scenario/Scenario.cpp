@@ -1,5 +1,6 @@
 #include "scenario/Scenario.h"
 
+#include "scenario/InputFieldTable.h"
 #include "scenario/ProgramVersion.h"
 #include "scenario/ResultTexts.h"
 #include "scenario/ScenarioOperation.h"
@@ -125,18 +126,14 @@ TScenario::TScenario() : programVersionNumber_(ProgramVersionNumberOf(VersionTex
 TScenario TScenario::StartUp()
 {
     TScenario scenario;
-    scenario.NewScenario();
     scenario.SetAllStandards();
-    scenario.RefreshResults(TRefreshSender::Sheet);
-    {
-        TOperation operation(scenario);
-        scenario.selectItem(CbxAlt1, 4);
-        scenario.CbxAlt1Change(CbxAlt1);
-        scenario.CbxAlt1Change(CbxAlt2);
-        if (const std::optional<TRefreshSender> request = scenario.TakeRefreshRequest())
-            scenario.RefreshResults(*request);
-    }
-    scenario.modified_ = false;
+    scenario.SetAllStandards();
+    scenario.showResultSheet();
+    scenario.selectItem(CbxAlt1, 4);
+    scenario.CbxAlt1Change(CbxAlt1);
+    scenario.CbxAlt1Change(CbxAlt2);
+    scenario.messages_.clear();
+    scenario.history_.Clear();
     return scenario;
 }
 
@@ -148,17 +145,39 @@ std::vector<std::string> TScenario::TillerDensities(int grazingSystem)
     return {"Open", "Normal", "Dense", "Very dense"};
 }
 
+namespace {
+
+// Two texts of a field that read as the same value are the same input: the calculation and
+// the file see no difference between "0" and "0.0".
+bool sameInput(const TNumberField& a, const TNumberField& b)
+{
+    return a.IsEmpty() == b.IsEmpty() && a.Value() == b.Value() && a.Type == b.Type && a.Min == b.Min && a.Max == b.Max
+           && a.Decimals == b.Decimals && a.Step == b.Step;
+}
+
+}  // namespace
+
+bool TScenario::TInputs::SameFields(const TInputs& other) const
+{
+    return std::equal(Numbers.begin(), Numbers.end(), other.Numbers.begin(), sameInput) && Lists == other.Lists
+           && Grids == other.Grids && Day == other.Day && ToppingVisible == other.ToppingVisible
+           && ResidualVisible == other.ResidualVisible;
+}
+
 // ---- Messages ---------------------------------------------------------------------------------
 
-void TScenario::report(TMessageKind kind, const std::string& text)
+void TScenario::say(TMessageKind kind, const std::string& text)
 {
-    if (operationDepth_ > 0) {
-        if (std::find(shownMessages_.begin(), shownMessages_.end(), text) != shownMessages_.end())
-            return;
-        shownMessages_.push_back(text);
-    }
-    if (OnMessage)
-        OnMessage(kind, text);
+    AddOnce(messages_, kind, text);
+}
+
+std::string TScenario::code(TListId id)
+{
+    std::vector<std::string> unknown;
+    std::string word = TextToCode(List(id).Text(), unknown);
+    for (const std::string& message : unknown)
+        say(TMessageKind::Error, message);
+    return word;
 }
 
 // ---- Field changes ----------------------------------------------------------------------------
@@ -205,9 +224,9 @@ void TScenario::setItems(TListId id, std::vector<std::string> items)
 
 void TScenario::setDayText(std::string_view text)
 {
-    const double before = day_.Value;
-    day_.SetText(text);
-    if (day_.Value != before)
+    const double before = inputs_.Day.Value;
+    inputs_.Day.SetText(text);
+    if (inputs_.Day.Value != before)
         changed();
 }
 
@@ -242,35 +261,59 @@ void TScenario::runChangeRule(TNumberId id)
     }
 }
 
-std::string TScenario::code(TListId id) const
-{
-    return TextToCode(List(id).Text());
-}
-
 // ---- Edits ------------------------------------------------------------------------------------
 
-void TScenario::SetText(TNumberId id, std::string text)
+namespace {
+
+// A label without the unit in parentheses at its end: what a step is named after.
+std::string withoutUnit(std::string label)
 {
-    TEdit edit(*this);
-    setText(id, std::move(text));
+    if (!label.empty() && label.back() == ')') {
+        const std::size_t open = label.rfind('(');
+        if (open != std::string::npos && open > 0)
+            label.erase(label.find_last_not_of(' ', open - 1) + 1);
+    }
+    return label;
 }
 
-void TScenario::SetValue(TNumberId id, double value)
+std::string numberKey(TNumberId id)
 {
-    TEdit edit(*this);
-    setValue(id, value);
+    return "number " + std::to_string(static_cast<int>(id));
 }
 
-void TScenario::LeaveNumber(TNumberId id)
+}  // namespace
+
+TMessages TScenario::SetText(TNumberId id, std::string text)
 {
-    TEdit edit(*this);
-    if (std::optional<std::string> text = Number(id).SettledText())
-        setText(id, std::move(*text));
+    return edit(
+        withoutUnit(RowOf(id).Label), [&] { setText(id, std::move(text)); }, numberKey(id));
 }
 
-void TScenario::PickItem(TListId id, int index)
+TMessages TScenario::LeaveNumber(TNumberId id)
 {
-    TEdit edit(*this);
+    TMessages messages = edit(
+        withoutUnit(RowOf(id).Label),
+        [&] {
+            if (std::optional<std::string> text = Number(id).SettledText())
+                setText(id, std::move(*text));
+        },
+        numberKey(id));
+    history_.Seal();
+    return messages;
+}
+
+void TScenario::EndTyping()
+{
+    history_.Seal();
+}
+
+TMessages TScenario::PickItem(TListId id, int index)
+{
+    return edit(RowOf(id).Label, [&] { pickItem(id, index); });
+}
+
+void TScenario::pickItem(TListId id, int index)
+{
     selectItem(id, index);
     switch (id) {
     case CbxVorigGebruik:
@@ -285,68 +328,33 @@ void TScenario::PickItem(TListId id, int index)
     }
 }
 
-void TScenario::CbxdatumExit(double value)
+TMessages TScenario::CbxdatumExit(double value)
 {
-    // Passing through the field changes nothing: an allowance typed since stays.
-    if (day_.Value == value)
+    return edit(DayFieldRow.Label, [&] {
+        // Passing through the field changes nothing: an allowance typed since stays.
+        if (inputs_.Day.Value == value)
+            return;
+        inputs_.Day.Value = value;
+        changed();
+        DefaultGrassAllowance();
+        UpdateGrassComposition();
+    });
+}
+
+// ---- Undo -------------------------------------------------------------------------------------
+
+void TScenario::Undo()
+{
+    if (!history_.CanUndo())
         return;
-    TEdit edit(*this);
-    day_.Value = value;
+    inputs_ = history_.Undo();
     changed();
-    DefaultGrassAllowance();
-    UpdateGrassComposition();
 }
 
-// ---- Results ----------------------------------------------------------------------------------
-
-void TScenario::requestRefresh(TRefreshSender sender)
+void TScenario::Redo()
 {
-    // A change of a sheet or a kind outweighs a value field: its refresh shows the values used.
-    if (!refreshRequest_ || sender == TRefreshSender::Sheet)
-        refreshRequest_ = sender;
-}
-
-std::optional<TRefreshSender> TScenario::TakeRefreshRequest()
-{
-    return std::exchange(refreshRequest_, std::nullopt);
-}
-
-std::array<std::string, SummaryRows> TScenario::referenceColumn() const
-{
-    std::array<std::string, SummaryRows> column;
-    for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
-        column[static_cast<std::size_t>(row)] = last_.Results.arsam[SummaryColumnOf(siReference)][row];
-    return column;
-}
-
-bool TScenario::calculateShowingErrors()
-{
-    try {
-        return Calculate();
-    } catch (const std::exception& error) {
-        report(TMessageKind::Warning, error.what());
-        return false;
-    }
-}
-
-void TScenario::RefreshResults(TRefreshSender sender)
-{
-    TOperation operation(*this);
-    refreshRequest_.reset();
-    if (!calculateShowingErrors())
+    if (!history_.CanRedo())
         return;
-    if (referenceColumn() != shownReference_ && !loading_) {
-        ResetAlternativeValues();
-        if (!calculateShowingErrors())
-            return;
-    }
-    if (sender != TRefreshSender::ValueField)
-        ShowUsedAlternativeValues();
-    // Showing the values used is a change of the value fields, which calculates again; the
-    // second time the texts are those shown, so this ends.
-    for (int again = 0; again < 3 && !ResultsCurrent(); ++again)
-        if (!calculateShowingErrors())
-            return;
-    refreshRequest_.reset();
-    shownReference_ = referenceColumn();
+    inputs_ = history_.Redo();
+    changed();
 }

@@ -53,7 +53,7 @@ ScenarioFile TScenario::ToFile() const
         file.integer(row.Item, List(row.Id).Index);
     for (const TGridRow& row : GridRows)
         file.grid(row.Item, gridBlock(Grid(row.Id)));
-    file.text(DayFieldRow.Item, day_.Text());
+    file.text(DayFieldRow.Item, Cbxdatum().Text());
     return file.file;
 }
 
@@ -161,23 +161,27 @@ void TScenario::readScenarioItems(std::string_view bytes, bool standardsInPlace)
 void TScenario::calculateLoaded()
 {
     TLoadingFlag loading(loading_);
-    Calculate();
+    const TCalculation& calculation = Calculation();
+    AddOnce(messages_, calculation.Said(TMessageKind::Error));
+    if (calculation.ReadError)
+        return;
     // The result sheet these results go to: no putting back of the alternatives while loading,
     // and the values read stay in their fields.
-    shownReference_ = referenceColumn();
-    SetRxSpinEdit(List(CbxAlt1).Index, SpeAlt1);
-    SetRxSpinEdit(List(CbxAlt2).Index, SpeAlt2);
+    inputs_.ShownReference = referenceColumn();
+    const std::array<std::string, SummaryRows> reference = *inputs_.ShownReference;
+    SetRxSpinEdit(List(CbxAlt1).Index, SpeAlt1, reference);
+    SetRxSpinEdit(List(CbxAlt2).Index, SpeAlt2, reference);
     // A kind's limits may change what a value read reads as: the results follow the fields.
-    calculateIfChanged();
-    refreshRequest_.reset();
+    AddOnce(messages_, Calculation().Said(TMessageKind::Error));
 }
 
-void TScenario::LoadScenarioBytes(std::string_view bytes)
+TMessages TScenario::LoadScenarioBytes(std::string_view bytes)
 {
-    TOperation operation(*this);
+    messages_.clear();
     readScenarioItems(bytes);
-    modified_ = false;
     calculateLoaded();
+    history_.Clear();
+    return std::exchange(messages_, {});
 }
 
 const TScenario& TScenario::Standards()
@@ -185,18 +189,19 @@ const TScenario& TScenario::Standards()
     static const TScenario standards = [] {
         TScenario document;
         document.SetAllStandards();
-        document.modified_ = false;
+        document.messages_.clear();
+        document.history_.Clear();
         return document;
     }();
     return standards;
 }
 
-void TScenario::LoadScenario(const std::string& path)
+TMessages TScenario::LoadScenario(const std::string& path)
 {
-    LoadScenario(path, false);
+    return LoadScenario(path, false);
 }
 
-void TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
+TMessages TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
 {
     std::string bytes;
     try {
@@ -204,16 +209,14 @@ void TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
     } catch (const std::exception& error) {
         throw EScenarioFileError(error.what());
     }
-    TOperation operation(*this);
     // Read into a document of its own, taken only when the whole file was read: a file that
     // fails leaves the scenario, its name, its modified state and its results as they were.
     // A batch's document is a copy of the standards already, and is dropped after a failure.
     std::optional<TScenario> loaded;
-    if (!standardsInPlace) {
+    if (!standardsInPlace)
         loaded.emplace(Standards());
-        loaded->OnMessage = OnMessage;
-    }
     TScenario& target = loaded ? *loaded : *this;
+    target.messages_.clear();
     try {
         target.readScenarioItems(bytes, true);
     } catch (const EScenarioError& error) {
@@ -224,22 +227,16 @@ void TScenario::LoadScenario(const std::string& path, bool standardsInPlace)
     if (loaded)
         adopt(std::move(*loaded));
     fileName_ = path;
-    modified_ = false;
     calculateLoaded();
+    history_.Clear();
+    return std::exchange(messages_, {});
 }
 
 void TScenario::adopt(TScenario&& loaded)
 {
-    // This document's operation in progress and its messages go on; its revisions keep
-    // counting up, so that whoever follows them sees the change.
-    std::function<void(TMessageKind, const std::string&)> onMessage = std::move(OnMessage);
-    const int depth = operationDepth_;
-    std::vector<std::string> shown = std::move(shownMessages_);
+    // Its revisions keep counting up, so that whoever follows them sees the change.
     const unsigned long long revision = revision_;
     *this = std::move(loaded);
-    OnMessage = std::move(onMessage);
-    operationDepth_ = depth;
-    shownMessages_ = std::move(shown);
     revision_ = std::max(revision, revision_) + 1;
     calculatedRevision_.reset();
 }
@@ -256,5 +253,5 @@ void TScenario::Save(const std::string& path)
         throw EScenarioFileError(error.what());
     }
     fileName_ = path;
-    modified_ = false;
+    history_.MarkClean();
 }

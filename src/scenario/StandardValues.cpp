@@ -7,9 +7,8 @@ using enum TNumberId;
 using enum TListId;
 using enum TGridId;
 
-void TScenario::BtnVeestapelClick()
+void TScenario::standardHerd()
 {
-    TEdit edit(*this);
     setValue(SpenKoe, 50);
     setValue(SpeMelknivo, 8000);
     setValue(SpePercPar1, 25);
@@ -35,9 +34,8 @@ void TScenario::SpeMelknivoChange()
     setValue(SpePercRas2, 100 - value(SpePercRas1));
 }
 
-void TScenario::BtvVoedingClick()
+void TScenario::standardFeeding()
 {
-    TEdit edit(*this);
     const char* concentrate[5] = {"6.0", "5.8", "4.6", "3.0", "1.1"};
     for (int r = 2; r <= 6; ++r)
         setCell(GrdKrachtvoer, 1, r, concentrate[r - 2]);
@@ -60,9 +58,8 @@ void TScenario::BtvVoedingClick()
     UpdateAccessTime();
 }
 
-void TScenario::BtnGraslandClick()
+void TScenario::standardGrassland()
 {
-    TEdit edit(*this);
     setDayText("1509");
     setValue(SpeUrenWeidegang, 20);
     setValue(SpeHergroei, 28);
@@ -96,9 +93,8 @@ void TScenario::RunGrasslandRules()
     SpeGrasaanbodChange();
 }
 
-void TScenario::BtnOverigClick()
+void TScenario::standardOther()
 {
-    TEdit edit(*this);
     setValue(SpenMestflat, 13);
     setValue(SpenUrlozing, 13);
     setValue(SpeOppMestflat, 1.00);
@@ -108,11 +104,10 @@ void TScenario::BtnOverigClick()
 
 void TScenario::SetAllStandards()
 {
-    TOperation operation(*this);
-    BtnVeestapelClick();
-    BtnGraslandClick();
-    BtvVoedingClick();
-    BtnOverigClick();
+    standardHerd();
+    standardGrassland();
+    standardFeeding();
+    standardOther();
 
     UpdateConcentrateIntake();
     UpdateConcentrateFillValue();
@@ -125,10 +120,31 @@ void TScenario::SetAllStandards()
     RunGrasslandRules();
 }
 
-void TScenario::NewScenario()
+// One step for a whole sheet, named after the sheet.
+TMessages TScenario::BtnVeestapelClick()
 {
-    TOperation operation(*this);
-    SetAllStandards();
+    return edit("Standard values of Herd", [&] { standardHerd(); });
+}
+
+TMessages TScenario::BtvVoedingClick()
+{
+    return edit("Standard values of Feeding", [&] { standardFeeding(); });
+}
+
+TMessages TScenario::BtnGraslandClick()
+{
+    return edit("Standard values of Grassland", [&] { standardGrassland(); });
+}
+
+TMessages TScenario::BtnOverigClick()
+{
+    return edit("Standard values of Other", [&] { standardOther(); });
+}
+
+TMessages TScenario::NewScenario()
+{
+    TMessages messages = edit("New", [&] { SetAllStandards(); });
     fileName_.clear();
-    modified_ = false;
+    history_.Clear();
+    return messages;
 }

@@ -84,7 +84,7 @@ TEST_F(Desktop, TheStartWindowLeadsToTheMainWindowOnTheHerdSheet)
     EXPECT_FALSE(desktop.FrmOpstart->isVisible());
     EXPECT_TRUE(desktop.FrmHoofdFormulier->isVisible());
     EXPECT_EQ(desktop.FrmHoofdFormulier->findChild<QTabWidget*>(QStringLiteral("TabMorvane"))->currentIndex(), 0);
-    EXPECT_EQ(desktop.FrmHoofdFormulier->Scenario().CurrentCalculation()->Input, StandardInput());
+    EXPECT_EQ(desktop.FrmHoofdFormulier->Scenario().Calculation().Input, StandardInput());
 }
 
 TEST_F(Desktop, ProductSupportIsShownOnceAfterStartUp)

@@ -33,11 +33,7 @@ TRun run(Command command, const Arguments& arguments)
 
 class ExploreCommands : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = NewTestFolder("morvane-explore");
-        start.OnMessage = nullptr;
-    }
+    void SetUp() override { folder = NewTestFolder("morvane-explore"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string scenarioFile(const std::string& name, const TScenario& scenario) const

@@ -153,11 +153,7 @@ TEST(DateUtils, LeapYearsMonthLengthsAndDayNumbers)
 
 class CodesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetModelMessageHandler([this](const std::string& m) { messages.push_back(m); });
-    }
-    void TearDown() override { SetModelMessageHandler(nullptr); }
+    // What the conversions say.
     std::vector<std::string> messages;
 };
 
@@ -186,24 +182,24 @@ TEST_F(CodesTest, TextToCodeComparesWholeKeysWithoutCaseOrBlanks)
                  {"<50", "<50"},
                  {"> 50", ">50"}};
     for (const auto& c : cases)
-        EXPECT_EQ(TextToCode(c.text), c.code) << c.text;
+        EXPECT_EQ(TextToCode(c.text, messages), c.code) << c.text;
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CodesTest, UnknownTextsAreReportedAndPassedOn)
 {
-    EXPECT_EQ(TextToCode(""), "");
-    EXPECT_EQ(TextToCode("Grazing system"), "Grazing system");
+    EXPECT_EQ(TextToCode("", messages), "");
+    EXPECT_EQ(TextToCode("Grazing system", messages), "Grazing system");
     EXPECT_EQ(messages, (std::vector<std::string> {"Unknown string :", "Unknown string :grazingsystem"}));
 }
 
 TEST_F(CodesTest, JntoboolKnowsOnlyUpperCaseAnswers)
 {
-    EXPECT_TRUE(JNTOBOOL("YES"));
-    EXPECT_FALSE(JNTOBOOL("NO"));
-    EXPECT_FALSE(JNTOBOOL("NVT"));
+    EXPECT_TRUE(JNTOBOOL("YES", messages));
+    EXPECT_FALSE(JNTOBOOL("NO", messages));
+    EXPECT_FALSE(JNTOBOOL("NVT", messages));
     EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(JNTOBOOL("Yes"));
+    EXPECT_FALSE(JNTOBOOL("Yes", messages));
     EXPECT_EQ(messages, (std::vector<std::string> {"Unknown ajn in JNTOBOOL Yes"}));
 }
 

@@ -35,7 +35,6 @@ TEST_F(Alternatives, EachKindSetsTheRangeAndFormOfItsField)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         s.PickItem(CbxAlt1, c.kind);
-        refreshAsTheOutputSheetDoes();
         expectSetUp(s.Number(SpeAlt1), c);
         EXPECT_EQ(s.List(CbxAlt2).Index, c.kind);
         EXPECT_EQ(s.Number(SpeAlt2), s.Number(SpeAlt1));
@@ -44,10 +43,8 @@ TEST_F(Alternatives, EachKindSetsTheRangeAndFormOfItsField)
         SCOPED_TRACE(c.kind);
         s = TScenario::StartUp();
         s.PickItem(CbxAlt1, 1);  // paddock size
-        refreshAsTheOutputSheetDoes();
         const TNumberField first = s.Number(SpeAlt1);
         s.PickItem(CbxAlt2, c.kind);
-        refreshAsTheOutputSheetDoes();
         expectSetUp(s.Number(SpeAlt2), c);
         EXPECT_EQ(s.Number(SpeAlt1), first);
         EXPECT_EQ(text(SpeAlt1), "2.3");
@@ -65,10 +62,7 @@ TEST_F(Alternatives, ChoosingAKindShowsResultsOfThatKind)
             TScenario start = TScenario::StartUp();
             start.PickItem(CbxAlt2, before);
             s = start;
-            refreshAsTheOutputSheetDoes();
             s.PickItem(CbxAlt1, kind);
-            refreshAsTheOutputSheetDoes();
-            EXPECT_TRUE(s.ResultsCurrent()) << kind;
             EXPECT_EQ(s.Calculation().Results, FreshResultsOf(s)) << kind;
             EXPECT_EQ(s.Calculation().Input.Alternatives[1], s.Calculation().Input.Alternatives[2]) << kind;
             for (int row = 1; row <= 29; ++row)
@@ -80,11 +74,10 @@ TEST_F(Alternatives, ChoosingAKindShowsResultsOfThatKind)
 TEST_F(Alternatives, ANewReferenceResetsTheAlternativeValues)
 {
     s.SetText(SpeAlt1, "2");
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(summary(3, 18), "2.0");
     EXPECT_EQ(summary(4, 18), "2.0");
     s.GrdSetEditText(GrdVoeders, 1, 3, "1");
-    s.RefreshResults(TRefreshSender::Sheet);
+    s.TurnToResultSheet();
     EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"1.0", "1.0"}));
     EXPECT_EQ(summary(2, 18), "1.0");
     EXPECT_EQ(summary(3, 18), "1.0");
@@ -94,10 +87,9 @@ TEST_F(Alternatives, ANewReferenceResetsTheAlternativeValues)
 TEST_F(Alternatives, GrazingDaysFollowANewReferenceBeyondTheOldLimit)
 {
     s.PickItem(CbxAlt1, 0);
-    refreshAsTheOutputSheetDoes();
     EXPECT_DOUBLE_EQ(s.Number(SpeAlt1).Max, 4.0);
     s.SetText(SpePerceelOpp, "4");
-    s.RefreshResults(TRefreshSender::Sheet);
+    s.TurnToResultSheet();
     EXPECT_EQ(summary(2, 2), "8.0");
     EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"8.0", "8.0"}));
     EXPECT_DOUBLE_EQ(s.Number(SpeAlt1).Max, 8.0);
@@ -108,32 +100,24 @@ TEST_F(Alternatives, GrazingDaysFollowANewReferenceBeyondTheOldLimit)
 TEST_F(Alternatives, DifferentKindsRecalculateFromTheFieldWithoutRewritingIt)
 {
     s.PickItem(CbxAlt2, 1);  // alternative 2: paddock size
-    refreshAsTheOutputSheetDoes();
     s.SetText(SpeAlt2, "4");
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(text(SpeAlt2), "4");  // not rewritten while typing
     EXPECT_EQ(summary(4, 3), "4.0");
     s.SetText(SpeAlt1, "5");
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(text(SpeAlt1), "5");
     EXPECT_EQ(summary(3, 18), "5.0");
     EXPECT_EQ(summary(4, 18), "5.0");
     EXPECT_EQ(summary(4, 3), "4.0");
     // A change of sheet shows the values used.
-    s.RefreshResults(TRefreshSender::Sheet);
+    s.TurnToResultSheet();
     EXPECT_EQ(texts({SpeAlt1, SpeAlt2}), Texts({"5.0", "4.0"}));
 }
 
 TEST_F(Alternatives, AnEmptyFieldCountsAsZero)
 {
     s.PickItem(CbxAlt2, 1);
-    refreshAsTheOutputSheetDoes();
     s.SetText(SpeAlt2, "4");
-    refreshAsTheOutputSheetDoes();
     s.SetText(SpeAlt2, "");
-    EXPECT_FALSE(s.TakeRefreshRequest().has_value());  // an empty text asks for nothing...
-    EXPECT_FALSE(s.ResultsCurrent());                  // ...but the results are no longer its
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(s.Calculation().Input.Alternatives[2].Value, 0);
     EXPECT_EQ(s.Calculation().Results.arBiomass5[2][0], "");  // a paddock of 0 leaves the situation empty
     EXPECT_EQ(text(SpeAlt2), "");

@@ -25,13 +25,9 @@ protected:
         ScenarioTest::SetUp();
         // Three different columns: Alternative 1 a smaller paddock, Alternative 1+2 also concentrate.
         s.PickItem(CbxAlt1, 1);
-        refreshAsTheOutputSheetDoes();
         s.SetText(SpeAlt1, "1.7");
-        refreshAsTheOutputSheetDoes();
         s.PickItem(CbxAlt2, 6);
-        refreshAsTheOutputSheetDoes();
         s.SetText(SpeAlt2, "6.5");
-        refreshAsTheOutputSheetDoes();
     }
 };
 
@@ -88,8 +84,6 @@ TEST_F(CsvTables, AlternativeHeadersOfColumnsWithoutAValue)
     EXPECT_EQ(none.Alternative12, "Alternative 1+2");
 
     s.SetText(SpeAlt1, "");
-    refreshAsTheOutputSheetDoes();
-    ASSERT_TRUE(s.ResultsCurrent());
     ASSERT_EQ(summary(3, 3), "");
     ASSERT_EQ(summary(4, 20), "");
     const TAlternativeHeaders headers = AlternativeHeaders(s);

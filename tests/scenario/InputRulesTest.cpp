@@ -91,11 +91,10 @@ TEST_F(InputRules, ACellTakesOnlyANumberItCanHold)
         {GrdVoeders, 2, 3, "1e3", "1e3", nullptr},
     };
     for (const auto& c : cases) {
-        messages.clear();
-        s.GrdSetEditText(c.grid, c.col, c.row, c.typed);
+        messages = s.GrdSetEditText(c.grid, c.col, c.row, c.typed);
         EXPECT_EQ(cell(c.grid, c.col, c.row), c.cell) << c.typed;
         if (c.message)
-            EXPECT_EQ(messages, (std::vector {std::pair(TMessageKind::Plain, std::string(c.message))})) << c.typed;
+            EXPECT_EQ(messages, (TMessages {{TMessageKind::Plain, c.message}})) << c.typed;
         else
             EXPECT_TRUE(messages.empty()) << c.typed;
     }
@@ -105,12 +104,8 @@ TEST_F(InputRules, ACellTakesOnlyANumberItCanHold)
 // A derived value longer than a cell holds is an overflow, never a number cut short.
 TEST_F(InputRules, ADerivedValueBeyondACellIsAnOverflow)
 {
-    try {
-        s.GrdSetEditText(GrdKrachtvoer, 1, 2, "3.4e38");
-        ADD_FAILURE() << "no overflow";
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Floating point overflow");
-    }
+    EXPECT_EQ(s.GrdSetEditText(GrdKrachtvoer, 1, 2, "3.4e38"),
+              (TMessages {{TMessageKind::Error, "Floating point overflow"}}));
     EXPECT_EQ(cell(GrdVoeders, 1, 2), "4.20");
 }
 

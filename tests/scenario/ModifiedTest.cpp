@@ -31,7 +31,7 @@ TEST_F(Modified, EveryEditOfAnInputMarksTheScenarioAndNothingElseDoes)
         {"another kind for an alternative", [](TScenario& s) { s.PickItem(CbxAlt1, 1); }, true},
         {"a standard button after an edit", [](TScenario& s) { s.SetText(SpenKoe, "80"), s.BtnVeestapelClick(); },
          true},
-        {"turning to a result sheet", [](TScenario& s) { s.RefreshResults(TRefreshSender::Sheet); }, false},
+        {"turning to a result sheet", [](TScenario& s) { s.TurnToResultSheet(); }, false},
         {"a report or an export", [](TScenario& s) { s.ReportValues(); }, false},
     };
     for (const auto& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(Modified, NewOpenAndSaveMakeItUnmodified)
     s.SetText(SpenKoe, "81");
     s.LoadScenario(path);
     EXPECT_FALSE(s.Modified());
-    s.RefreshResults(TRefreshSender::Sheet);  // looking at the results of what was opened
+    s.TurnToResultSheet();  // looking at the results of what was opened
     EXPECT_FALSE(s.Modified());
     s.SetText(SpenKoe, "82");
     s.NewScenario();
@@ -81,7 +81,7 @@ TEST_F(Modified, AFieldLeftHoldsItsValueAtItsOwnDecimals)
 
     s.SetText(SpeOppUrplek, "0.938");
     s.LeaveNumber(SpeOppUrplek);
-    s.RefreshResults(TRefreshSender::Sheet);
+    s.TurnToResultSheet();
     const TMvUitvoer before = s.Calculation().Results;
     s.LoadScenarioBytes(WriteScenario(s.ToFile()));
     EXPECT_EQ(text(SpeOppUrplek), "0.94");
@@ -92,19 +92,15 @@ TEST_F(Modified, AFieldLeftHoldsItsValueAtItsOwnDecimals)
 // apply to the reference value put in them and to a value read from a file.
 TEST_F(Modified, AnAlternativeValueFieldShowsTheValueTheCalculationUses)
 {
-    s.RefreshResults(TRefreshSender::Sheet);
+    s.TurnToResultSheet();
     s.GrdSetEditText(GrdVoeders, 1, 3, "24,5");  // maize silage beyond the kind's 20 kg
-    refreshAsTheOutputSheetDoes();
     s.PickItem(CbxAlt1, 4);
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(text(SpeAlt1), "20.0");
     EXPECT_EQ(summary(SummaryColumnOf(siAlternative1), srMaizeSilageIntake), "20.0");
     EXPECT_EQ(s.ReportValues().alternative1Value, "20.0");
 
     s.SetText(SpePerceelOpp, "30");
-    refreshAsTheOutputSheetDoes();
     s.PickItem(CbxAlt1, 1);
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(text(SpeAlt1), "20.0");
     EXPECT_EQ(summary(SummaryColumnOf(siAlternative1), srPaddockSize), "20.0");
 

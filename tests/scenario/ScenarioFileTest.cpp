@@ -28,11 +28,9 @@ using ScenarioFiles = ScenarioTest;
 TEST_F(ScenarioFiles, TheReferenceFileGivesTheReferenceInputsAndResults)
 {
     s.NewScenario();
-    s.LoadScenarioBytes(referenceBytes());
+    messages = s.LoadScenarioBytes(referenceBytes());
     EXPECT_EQ(s.Calculation().Input, StandardInput());
     EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string> {});
-    EXPECT_TRUE(s.ResultsCurrent());
-    EXPECT_FALSE(s.Loading());
     EXPECT_EQ(text(SpeAlt1), "0");             // the file's value as read...
     EXPECT_EQ(s.Number(SpeAlt1).Decimals, 1);  // ...and the kind's own form, applied afterwards
     EXPECT_TRUE(messages.empty());
@@ -53,12 +51,11 @@ TEST_F(ScenarioFiles, SaveThenLoadReproducesFieldsAndResults)
     s.PickItem(CbxBloten, 1);
     s.SetText(SpeVorigRest, "450");
     s.SetText(SpePerceelOpp, "3.7");
-    s.RefreshResults(TRefreshSender::Sheet);  // the user turns to the Output sheet
+    s.TurnToResultSheet();  // the user turns to the Output sheet
     s.PickItem(CbxAlt1, 1);
     s.SetText(SpeAlt1, "3.1");
     s.PickItem(CbxAlt2, 6);
     s.SetText(SpeAlt2, "5.25");
-    s.RefreshResults(TRefreshSender::ValueField);
     const TScenario saved = s;
 
     const std::string bytes = WriteScenario(s.ToFile());
@@ -69,9 +66,8 @@ TEST_F(ScenarioFiles, SaveThenLoadReproducesFieldsAndResults)
     EXPECT_TRUE(s.ResidualVisible());
     EXPECT_EQ(text(SpeVorigRest), "450");
     EXPECT_EQ(text(SpeAlt2), "5.25");
-    ASSERT_NE(saved.CurrentCalculation(), nullptr);
-    EXPECT_EQ(s.Calculation().Input, saved.CurrentCalculation()->Input);
-    EXPECT_EQ(s.Calculation().Results, saved.CurrentResults());
+    EXPECT_EQ(s.Calculation().Input, saved.Calculation().Input);
+    EXPECT_EQ(s.Calculation().Results, saved.Calculation().Results);
     for (TGridId grid : {GrdProductie, GrdKrachtvoer, GrdVoeders, GrdGras})
         for (int r = 1; r < s.Grid(grid).Rows(); ++r)
             for (int c = 1; c < s.Grid(grid).Columns(); ++c)
@@ -89,7 +85,7 @@ TEST_F(ScenarioFiles, AFileOfAnOlderVersionHasTwoExtraIntegers)
     DoubleToExtended(200700, version);
     bytes.replace(1, 10, std::string(reinterpret_cast<const char*>(version), 10));
     bytes.insert(bytes.size() - 26, std::string("\x02\x07\x03\x10\x27", 5));
-    s.LoadScenarioBytes(bytes);
+    messages = s.LoadScenarioBytes(bytes);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(s.List(CbxAlt1).Text(), "Intake DM maize silage");
     EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string> {});
@@ -119,13 +115,11 @@ TEST_F(ScenarioFiles, MalformedFilesEndTheLoadKeepingWhatWasRead)
         } catch (const std::exception& error) {
             EXPECT_STREQ(error.what(), c.error) << c.name;
         }
-        EXPECT_FALSE(s.Loading()) << c.name;
     }
     // Half a file: the herd sheet was read before the error, the rest keeps the standard values.
     s.SetText(SpenKoe, "120");
     EXPECT_THROW(s.LoadScenarioBytes(reference.substr(0, 2200)), std::exception);
     EXPECT_EQ(texts({SpenKoe, SpeMelknivo}), Texts({"50", "8000"}));
-    EXPECT_FALSE(s.ResultsCurrent());
 }
 
 // A file whose calculation fails shows its message once, however the fields were set while
@@ -137,11 +131,9 @@ TEST_F(ScenarioFiles, AFailingCalculationOfAFileIsShownOnce)
     s.PickItem(CbxAlt2, 6);
     const std::string bytes = WriteScenario(s.ToFile());
     for (int repeat = 0; repeat < 2; ++repeat) {
-        messages.clear();
-        s.LoadScenarioBytes(bytes);
+        messages = s.LoadScenarioBytes(bytes);
         EXPECT_EQ(messageTexts(), Texts({"Floating point division by zero"}));
         EXPECT_EQ(s.Calculation().Error.value_or(""), "Floating point division by zero");
-        EXPECT_TRUE(s.ResultsCurrent());
     }
 }
 
@@ -177,15 +169,12 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
     };
     const auto load = [](TScenario document, const std::string& path, bool standardsInPlace) {
         TOutcome outcome {std::move(document), {}, {}};
-        outcome.document.OnMessage = [&outcome](TMessageKind, const std::string& text) {
-            outcome.messages.push_back(text);
-        };
         try {
-            outcome.document.LoadScenario(path, standardsInPlace);
+            for (const TMessage& message : outcome.document.LoadScenario(path, standardsInPlace))
+                outcome.messages.push_back(message.Text);
         } catch (const std::exception& error) {
             outcome.error = error.what();
         }
-        outcome.document.OnMessage = nullptr;
         return outcome;
     };
     for (const auto& [name, bytes] : files) {
@@ -213,10 +202,9 @@ TEST_F(ScenarioFiles, LoadingOntoTheStandardsCopyIsLoadingIntoANewDocument)
         EXPECT_EQ(a.ToppingVisible(), b.ToppingVisible());
         EXPECT_EQ(a.ResidualVisible(), b.ResidualVisible());
         EXPECT_EQ(a.FileName(), b.FileName());
-        EXPECT_EQ(a.ResultsCurrent(), b.ResultsCurrent());
-        if (a.CurrentCalculation() && b.CurrentCalculation())
-            EXPECT_EQ(a.CurrentCalculation()->Error, b.CurrentCalculation()->Error);
-        EXPECT_TRUE(a.CurrentResults() == b.CurrentResults());
+        EXPECT_EQ(a.Calculation().Error, b.Calculation().Error);
+        EXPECT_EQ(a.Calculation().ReadError, b.Calculation().ReadError);
+        EXPECT_TRUE(a.Calculation().Results == b.Calculation().Results);
     }
     std::filesystem::remove_all(folder);
 }

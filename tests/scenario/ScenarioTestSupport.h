@@ -1,5 +1,5 @@
 #pragma once
-// A scenario document in its start-up state that records the messages it shows.
+// A scenario document in its start-up state, and what its operations said.
 
 #include "scenario/Scenario.h"
 #include "support/GoldenData.h"
@@ -17,11 +17,6 @@ using enum TGridId;
 
 class ScenarioTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        s.OnMessage = [this](TMessageKind kind, const std::string& text) { messages.emplace_back(kind, text); };
-    }
-
     std::string text(TNumberId id) const { return s.Number(id).Text; }
     std::string cell(TGridId grid, int col, int row) const { return s.Grid(grid).Cell(col, row); }
     std::vector<std::string> column(TGridId grid, int col, int from, int to) const
@@ -48,30 +43,21 @@ protected:
     std::vector<std::string> messageTexts() const
     {
         std::vector<std::string> result;
-        for (const auto& [kind, message] : messages)
-            result.push_back(message);
+        for (const TMessage& message : messages)
+            result.push_back(message.Text);
         return result;
-    }
-    // What the window does after an edit on a result sheet.
-    void refreshAsTheOutputSheetDoes()
-    {
-        const std::optional<TRefreshSender> request = s.TakeRefreshRequest();
-        if (request || !s.ResultsCurrent())
-            s.RefreshResults(request.value_or(TRefreshSender::ValueField));
     }
     std::string summary(int col, int row) { return s.Calculation().Results.arsam[col][row]; }
 
     TScenario s = TScenario::StartUp();
-    std::vector<std::pair<TMessageKind, std::string>> messages;
+    // What an operation said, where a test keeps it.
+    TMessages messages;
 };
 
-// The results a fresh document calculates from the same inputs.
+// The results a fresh calculation gives for the same inputs.
 inline TMvUitvoer FreshResultsOf(const TScenario& scenario)
 {
-    TScenario fresh = scenario;
-    fresh.OnMessage = nullptr;
-    fresh.Calculate();
-    return fresh.Calculation().Results;
+    return scenario.Calculate().Results;
 }
 
 using Texts = std::vector<std::string>;

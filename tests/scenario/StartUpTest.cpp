@@ -29,7 +29,7 @@ TEST_F(StartUp, TheFirstCalculationGivesTheReferenceResults)
     EXPECT_EQ(s.Calculation().Input, StandardInput());
     EXPECT_EQ(DifferencesFromGolden(s.Calculation().Results), std::vector<std::string> {});
     EXPECT_FALSE(s.Calculation().Error.has_value());
-    EXPECT_TRUE(s.ResultsCurrent());
+    EXPECT_EQ(s.Calculation().Results, FreshResultsOf(s));
     // Both alternatives start as maize silage at the reference intake.
     EXPECT_EQ(s.List(CbxAlt1).Text(), "Intake DM maize silage");
     EXPECT_EQ(s.List(CbxAlt2).Text(), "Intake DM maize silage");
@@ -41,11 +41,9 @@ TEST_F(StartUp, TheFirstCalculationGivesTheReferenceResults)
 
 TEST(StartUpMessages, TheStartShowsNoMessage)
 {
-    std::vector<std::string> shown;
-    SetModelMessageHandler([&](const std::string& message) { shown.push_back(message); });
-    TScenario s = TScenario::StartUp();
-    SetModelMessageHandler(nullptr);
-    EXPECT_TRUE(shown.empty());
+    const TScenario s = TScenario::StartUp();
+    EXPECT_EQ(s.Calculation().Said(TMessageKind::Warning), TMessages {});
+    EXPECT_FALSE(s.CanUndo());
 }
 
 TEST(NewScenario, ComesBackToTheStandardValuesAndForgetsTheFile)
@@ -65,7 +63,6 @@ TEST(NewScenario, ComesBackToTheStandardValuesAndForgetsTheFile)
     EXPECT_EQ(s.List(CbxZode), start.List(CbxZode));
     EXPECT_EQ(s.FileName(), "");
     EXPECT_FALSE(s.Modified());
-    EXPECT_FALSE(s.ResultsCurrent());  // edited since the last calculation
     std::filesystem::remove_all(folder);
 }
 

@@ -1,5 +1,9 @@
 #include "support/ScriptedSeam.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+
 #include <utility>
 
 QStringList ScriptedSeam::messageTexts() const
@@ -25,11 +29,25 @@ void ScriptedSeam::clear()
     whileMessageShown = nullptr;
 }
 
-Dialogs::Button ScriptedSeam::message(QWidget*, const Dialogs::Message& message)
+Dialogs::Button ScriptedSeam::message(QWidget* parent, const Dialogs::Message& message)
 {
     messages.append({message.kind, message.text, message.buttons});
-    if (whileMessageShown)
+    if (whileMessageShown) {
+        // A box stands open meanwhile, modal and with the focus, as a message box is: what the
+        // user types goes to it.
+        QDialog box(parent);
+        box.setModal(true);
+        auto* button = new QPushButton(QStringLiteral("OK"), &box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        button->setFocus();
+        QApplication::processEvents();
         std::exchange(whileMessageShown, nullptr)();
+        box.hide();
+        if (parent)
+            QApplication::setActiveWindow(parent->window());
+        QApplication::processEvents();
+    }
     if (!answers.empty()) {
         const Dialogs::Button answer = answers.front();
         answers.pop_front();

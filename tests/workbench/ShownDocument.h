@@ -112,12 +112,8 @@ inline QStringList TablesNotShowing(const TFrmHoofdFormulier& w, const TMvUitvoe
 // cannot read them.
 inline std::optional<TMvUitvoer> FreshResults(const TFrmHoofdFormulier& w)
 {
-    TScenario fresh = w.Scenario();
-    fresh.OnMessage = nullptr;
-    try {
-        fresh.Calculate();
-    } catch (const std::exception&) {
+    const TScenario::TCalculation fresh = w.Scenario().Calculate();
+    if (fresh.ReadError)
         return std::nullopt;
-    }
-    return fresh.Calculation().Results;
+    return fresh.Results;
 }

@@ -18,29 +18,23 @@ void note(TComparedScenario& compared, const std::string& message)
         compared.Messages.push_back(message);
 }
 
-void collectMessages(TScenario& document, TComparedScenario& compared)
+void note(TComparedScenario& compared, const TMessages& messages)
 {
-    document.OnMessage = [&compared](TMessageKind, const std::string& text) { note(compared, text); };
+    for (const TMessage& message : messages)
+        note(compared, message.Text);
 }
 
-// The inputs as they are and their calculation: what the results sheets would show.
-void takeCalculation(TScenario& document, TComparedScenario& compared)
+// The inputs as they are and their calculation: what the results sheets would show. Inputs that
+// cannot be read have no results.
+void takeCalculation(const TScenario& document, TComparedScenario& compared)
 {
     for (const TComparedInput& input : ComparedInputs())
         compared.Inputs.push_back(input.Text(document));
-    try {
-        const TScenario::TCalculation& calculation = document.Calculation();
-        compared.Results = calculation.Results;
-        if (calculation.Error) {
-            compared.State = TComparedScenario::CalculationError;
-            note(compared, *calculation.Error);
-        }
-    } catch (const std::exception& error) {
-        // Inputs that cannot be read have no results.
+    const TScenario::TCalculation& calculation = document.Calculation();
+    compared.Results = calculation.Results;
+    note(compared, calculation.Said(TMessageKind::Error));
+    if (calculation.Error || calculation.ReadError)
         compared.State = TComparedScenario::CalculationError;
-        compared.Results = document.CurrentResults();
-        note(compared, error.what());
-    }
 }
 
 int decimalsOf(const std::string& text)
@@ -185,15 +179,12 @@ TComparedScenario CompareFile(const std::string& path, std::string name)
     compared.Name = std::move(name);
     compared.FileName = path;
     TScenario document = TScenario::Standards();
-    collectMessages(document, compared);
     try {
-        document.LoadScenario(path, true);
+        note(compared, document.LoadScenario(path, true));
     } catch (const EScenarioFileError& error) {
         compared.State = TComparedScenario::Unreadable;
         note(compared, error.what());
         return compared;
-    } catch (const std::exception&) {
-        // Read, but the inputs cannot be calculated: taken below as they are.
     }
     takeCalculation(document, compared);
     return compared;
@@ -204,9 +195,7 @@ TComparedScenario CompareDocument(const TScenario& document, std::string name)
     TComparedScenario compared;
     compared.Name = std::move(name);
     compared.FileName = document.FileName();
-    TScenario copy = document;
-    collectMessages(copy, compared);
-    takeCalculation(copy, compared);
+    takeCalculation(document, compared);
     return compared;
 }
 

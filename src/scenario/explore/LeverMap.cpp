@@ -71,8 +71,7 @@ TLeverMap::TLeverMap(const TScenario& scenario, int kind1, int kind2) : kind1_(k
     for (int kind : {kind1, kind2})
         if (kind < 0 || kind >= AlternativeKindCount)
             throw Exception("Unknown alternative kind " + std::to_string(kind));
-    TOutputSheetCopy sheet(scenario);
-    TScenario& document = sheet.Document();
+    TScenario document = OutputSheetCopy(scenario);
     const TNumberField& value1 = document.Number(TNumberId::SpeAlt1);
     const TNumberField& value2 = document.Number(TNumberId::SpeAlt2);
     if (document.List(TListId::CbxAlt1).Index == kind1 && document.List(TListId::CbxAlt2).Index == kind2
@@ -80,9 +79,9 @@ TLeverMap::TLeverMap(const TScenario& scenario, int kind1, int kind2) : kind1_(k
         current_ = std::make_pair(value1.Value(), value2.Value());
     // Alternative 1's kind first: choosing it sets Alternative 2 to the same kind.
     document.PickItem(TListId::CbxAlt1, kind1);
-    sheet.Follow();
+    RaiseReadError(document);
     document.PickItem(TListId::CbxAlt2, kind2);
-    sheet.Follow();
+    RaiseReadError(document);
 
     field1_ = document.Number(TNumberId::SpeAlt1);
     field2_ = document.Number(TNumberId::SpeAlt2);

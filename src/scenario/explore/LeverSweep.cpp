@@ -78,15 +78,14 @@ TLeverSweep::TLeverSweep(const TScenario& scenario, int kind) : kind_(kind)
 {
     if (kind < 0 || kind >= AlternativeKindCount)
         throw Exception("Unknown alternative kind " + std::to_string(kind));
-    TOutputSheetCopy sheet(scenario);
-    TScenario& document = sheet.Document();
+    TScenario document = OutputSheetCopy(scenario);
     if (document.List(TListId::CbxAlt1).Index == kind && !document.Number(TNumberId::SpeAlt1).IsEmpty())
         alternative1_ = document.Number(TNumberId::SpeAlt1).Value();
     // The kind chosen for Alternative 1 (also when it is the one chosen): both fields set up
     // for it at the reference value, Alternative 2 following Alternative 1; then the results
     // follow as after any edit on the Output sheet.
     document.PickItem(TListId::CbxAlt1, kind);
-    sheet.Follow();
+    RaiseReadError(document);
 
     field_ = document.Number(TNumberId::SpeAlt1);
     field_.Text.clear();

@@ -106,12 +106,15 @@ bool TSpinEdit::isEmpty() const
     return text().isEmpty();
 }
 
-void TSpinEdit::showText(const QString& text)
+void TSpinEdit::showText(const QString& text, bool byUser)
 {
     const bool wasSetting = settingText_;
+    const bool wasByUser = settingByUser_;
     settingText_ = true;
+    settingByUser_ = byUser;
     lineEdit()->setText(text);
     settingText_ = wasSetting;
+    settingByUser_ = wasByUser;
 }
 
 void TSpinEdit::onTextChanged()
@@ -123,12 +126,16 @@ void TSpinEdit::onTextChanged()
         return;
     shownText_ = current;
     update();
+    const bool byUser = !settingText_ || settingByUser_;
     emit changed();
+    if (byUser)
+        emit edited();
 }
 
 void TSpinEdit::stepBy(int steps)
 {
-    setValue(value() + steps * increment_);
+    if (const std::optional<std::string> shown = field(QString()).TextOf(value() + steps * increment_))
+        showText(QString::fromStdString(*shown), true);
     selectAll();
 }
 
@@ -164,22 +171,28 @@ QValidator::State TSpinEdit::validate(QString& input, int& pos) const
 void TSpinEdit::Settle()
 {
     if (const std::optional<std::string> settled = field(text()).SettledText())
-        showText(QString::fromStdString(*settled));
+        showText(QString::fromStdString(*settled), true);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event)
 {
     // Switching to another window or a popup is not leaving the field.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    const bool leaving = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (leaving)
         Settle();
     QAbstractSpinBox::focusOutEvent(event);
+    if (leaving)
+        emit left();
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter)
         Settle();
     QAbstractSpinBox::keyPressEvent(event);
+    if (enter)
+        emit left();
 }
 
 QSize TSpinEdit::sizeHint() const

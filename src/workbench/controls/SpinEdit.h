@@ -55,6 +55,11 @@ public:
 signals:
     // The shown text changed, by the user or by code.
     void changed();
+    // The user changed the text: typed, stepped, or left the field and it showed the value it
+    // counts as. Texts and values set from code do not count.
+    void edited();
+    // The user left the field (or pressed Enter): what was typed is finished.
+    void left();
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -63,7 +68,7 @@ protected:
 
 private:
     TNumberField field(const QString& text) const;
-    void showText(const QString& text);
+    void showText(const QString& text, bool byUser = false);
     void onTextChanged();
 
     ValueType valueType_ = Integer;
@@ -72,6 +77,7 @@ private:
     double maxValue_ = 0.0;
     double increment_ = 1.0;
     int maxTypedLength_ = 5;
+    bool settingByUser_ = false;
     // The text as last reported by changed(); the validator compares edits against it.
     QString shownText_;
     bool settingText_ = false;

@@ -143,7 +143,7 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
     }
     // Made before anything is cleared: a text that cannot be read ends the drawing there.
     const TGraphPicture picture =
-        GraphPicture(scenario_.CurrentResults(), static_cast<TGraph>(graph), std::max(0, GrpGrafiek->checkedId()));
+        GraphPicture(scenario_.Calculation().Results, static_cast<TGraph>(graph), std::max(0, GrpGrafiek->checkedId()));
     ClearChartSeries();
 
     for (QAbstractAxis* axis : chart->axes())

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 void TFrmHoofdFormulier::bindNumberWidget(TNumberId id, TSpinEdit* widget)
@@ -68,30 +69,36 @@ TStringGrid* TFrmHoofdFormulier::gridWidget(TGridId id) const
     return gridWidgets_[static_cast<std::size_t>(id)];
 }
 
-template <typename Edit> void TFrmHoofdFormulier::edit(Edit&& change)
+void TFrmHoofdFormulier::edit(const std::function<TMessages()>& change)
 {
-    // While the document is shown, or a message box of an edit is open, the controls' signals
-    // are no edits: what they did is undone when the document is shown again.
-    if (showing_ > 0 || editing_ > 0)
-        return;
-    std::optional<QString> error;
-    ++editing_;
-    try {
-        change();
-    } catch (const std::exception& raised) {
-        error = QString::fromUtf8(raised.what());
-    }
-    --editing_;
-    // On a result sheet the results follow every edit: what it shows is always calculated
-    // from the inputs shown.
-    const std::optional<TRefreshSender> request = scenario_.TakeRefreshRequest();
-    if (resultSheetShown() && (request || !scenario_.ResultsCurrent())) {
-        TBusyCursor busy;
-        scenario_.RefreshResults(request.value_or(TRefreshSender::ValueField));
-    }
+    TMessages messages = change();
     ShowDocument();
-    if (error)
-        Dialogs::showError(*error, this);
+    // On a result sheet the results follow every edit; what their calculation says is said
+    // with what the edit said.
+    if (resultSheetShown())
+        AddOnce(messages, calculationToSay(false));
+    showMessages(messages);
+}
+
+TMessages TFrmHoofdFormulier::calculationToSay(bool always)
+{
+    TBusyCursor busy;
+    const TScenario::TCalculation& calculation = scenario_.Calculation();
+    if (!always && saidRevision_ == scenario_.Revision())
+        return {};
+    saidRevision_ = scenario_.Revision();
+    return calculation.Said(TMessageKind::Warning);
+}
+
+void TFrmHoofdFormulier::showMessages(const TMessages& messages)
+{
+    for (const TMessage& message : messages) {
+        const Dialogs::Kind box = message.Kind == TMessageKind::Plain         ? Dialogs::Kind::Plain
+                                  : message.Kind == TMessageKind::Information ? Dialogs::Kind::Information
+                                  : message.Kind == TMessageKind::Warning     ? Dialogs::Kind::Warning
+                                                                              : Dialogs::Kind::Error;
+        Dialogs::showMessage(box, QString::fromStdString(message.Text), Dialogs::Ok, this);
+    }
 }
 
 void TFrmHoofdFormulier::UseAsAlternative1(int kind, const QString& value)
@@ -100,10 +107,8 @@ void TFrmHoofdFormulier::UseAsAlternative1(int kind, const QString& value)
     if (!commitFocusedField())
         return;
     // As the user would: the Output sheet, the kind chosen, the value typed.
-    if (currentSheet() != TSheet::Output)
-        TabMorvane->setCurrentIndex(static_cast<int>(TSheet::Output));
-    edit([&] { scenario_.PickItem(TListId::CbxAlt1, kind); });
-    edit([&] { scenario_.SetText(TNumberId::SpeAlt1, value.toStdString()); });
+    ShowSheet(TSheet::Output);
+    edit([&] { return scenario_.UseAsAlternative1(kind, value.toStdString()); });
     raise();
     activateWindow();
 }
@@ -112,13 +117,8 @@ void TFrmHoofdFormulier::UseAsAlternatives(int kind1, const QString& value1, int
 {
     if (!commitFocusedField())
         return;
-    if (currentSheet() != TSheet::Output)
-        TabMorvane->setCurrentIndex(static_cast<int>(TSheet::Output));
-    // In the order the user would: choosing Alternative 1's kind resets Alternative 2.
-    edit([&] { scenario_.PickItem(TListId::CbxAlt1, kind1); });
-    edit([&] { scenario_.SetText(TNumberId::SpeAlt1, value1.toStdString()); });
-    edit([&] { scenario_.PickItem(TListId::CbxAlt2, kind2); });
-    edit([&] { scenario_.SetText(TNumberId::SpeAlt2, value2.toStdString()); });
+    ShowSheet(TSheet::Output);
+    edit([&] { return scenario_.UseAsAlternatives(kind1, value1.toStdString(), kind2, value2.toStdString()); });
     raise();
     activateWindow();
 }
@@ -128,48 +128,46 @@ void TFrmHoofdFormulier::ConnectControls()
     for (int i = 0; i < NumberFieldCount; ++i) {
         const auto id = static_cast<TNumberId>(i);
         TSpinEdit* widget = numberWidget(id);
-        connect(widget, &TSpinEdit::changed, this,
-                [this, id, widget] { edit([&] { scenario_.SetText(id, widget->text().toStdString()); }); });
+        connect(widget, &TSpinEdit::edited, this,
+                [this, id, widget] { edit([&] { return scenario_.SetText(id, widget->text().toStdString()); }); });
+        connect(widget, &TSpinEdit::left, this, [this, id] { edit([&] { return scenario_.LeaveNumber(id); }); });
     }
     for (int i = 0; i < ListFieldCount; ++i) {
         const auto id = static_cast<TListId>(i);
         connect(listWidget(id), &QComboBox::activated, this,
-                [this, id](int index) { edit([&] { scenario_.PickItem(id, index); }); });
+                [this, id](int index) { edit([&] { return scenario_.PickItem(id, index); }); });
     }
     for (int i = 0; i < GridCount; ++i) {
         const auto id = static_cast<TGridId>(i);
         TStringGrid* grid = gridWidget(id);
         connect(grid, &TStringGrid::cellEdited, this, [this, id](int col, int row, const QString& text) {
-            edit([&] { scenario_.GrdSetEditText(id, col, row, text.toStdString()); });
+            edit([&] { return scenario_.GrdSetEditText(id, col, row, text.toStdString()); });
         });
         // GrdSelectCell: whether the cell may be edited, and its limits as a hint.
         connect(grid, &TStringGrid::selectingCell, this, [this, id, grid](int col, int row) {
+            // Another cell: what was typed is finished.
+            scenario_.EndTyping();
             if (const std::optional<bool> editable = scenario_.CellEditable(id, col, row))
                 grid->setEditing(*editable);
             grid->setHint(QString::fromStdString(scenario_.CellHint(id, col, row)));
         });
         // GrdExit: no cell shows as selected.
-        connect(grid, &TStringGrid::focusLeft, this, [grid] { grid->clearSelectionAndCurrent(); });
+        connect(grid, &TStringGrid::focusLeft, this, [this, grid] {
+            scenario_.EndTyping();
+            grid->clearSelectionAndCurrent();
+        });
     }
-    connect(Cbxdatum, &TnxDayEdit::exited, this, [this] { edit([&] { scenario_.CbxdatumExit(Cbxdatum->Value()); }); });
-    connect(BtnVeestapel, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtnVeestapelClick(); }); });
-    connect(BtvVoeding, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtvVoedingClick(); }); });
-    connect(BtnGrasland, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtnGraslandClick(); }); });
-    connect(BtnOverig, &QPushButton::clicked, this, [this] { edit([&] { scenario_.BtnOverigClick(); }); });
+    connect(Cbxdatum, &TnxDayEdit::exited, this,
+            [this] { edit([&] { return scenario_.CbxdatumExit(Cbxdatum->Value()); }); });
+    connect(BtnVeestapel, &QPushButton::clicked, this, [this] { edit([&] { return scenario_.BtnVeestapelClick(); }); });
+    connect(BtvVoeding, &QPushButton::clicked, this, [this] { edit([&] { return scenario_.BtvVoedingClick(); }); });
+    connect(BtnGrasland, &QPushButton::clicked, this, [this] { edit([&] { return scenario_.BtnGraslandClick(); }); });
+    connect(BtnOverig, &QPushButton::clicked, this, [this] { edit([&] { return scenario_.BtnOverigClick(); }); });
     connect(GrpDetail, &QButtonGroup::idClicked, this, [this] { GrpDetailClick(); });
-
-    scenario_.OnMessage = [this](TMessageKind kind, const std::string& text) {
-        const Dialogs::Kind box = kind == TMessageKind::Plain         ? Dialogs::Kind::Plain
-                                  : kind == TMessageKind::Information ? Dialogs::Kind::Information
-                                  : kind == TMessageKind::Warning     ? Dialogs::Kind::Warning
-                                                                      : Dialogs::Kind::Error;
-        Dialogs::showMessage(box, QString::fromStdString(text), Dialogs::Ok, this);
-    };
 }
 
 void TFrmHoofdFormulier::ShowDocument()
 {
-    ++showing_;
     showInputs();
     if (FileName() != shownFileName_) {
         shownFileName_ = FileName();
@@ -177,7 +175,7 @@ void TFrmHoofdFormulier::ShowDocument()
     }
     setWindowModified(scenario_.Modified());
     showResults();
-    --showing_;
+    updateUndoActions();
     emit documentShown();
 }
 

@@ -3,6 +3,7 @@
 #include "workbench/main/MainWindow.h"
 
 #include "ui/BusyCursor.h"
+#include "ui/DialogSeam.h"
 #include "ui/FileFolders.h"
 #include "workbench/explore/ExploreWindow.h"
 #include "workbench/main/TableExport.h"
@@ -37,7 +38,15 @@ void TFrmHoofdFormulier::MitExportTablesClick()
     if (!commitFocusedField())
         return;
     // What is written was calculated from the inputs as they are now, as the report's pages are,
-    // and its headers name the alternatives as they are now.
+    // and its headers name the alternatives as they are now; what that calculation says is
+    // said first.
+    const TMessages said = calculationToSay(false);
+    if (const std::optional<std::string>& error = scenario_.Calculation().ReadError) {
+        // Inputs that cannot be read have no tables to export.
+        Dialogs::showError(QString::fromStdString(*error), this);
+        return;
+    }
+    showMessages(said);
     const TMvUitvoer& results = scenario_.Calculation().Results;
     const TAlternativeHeaders headers = AlternativeHeaders(scenario_);
     // Beside the scenario file, under its name.

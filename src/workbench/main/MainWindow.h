@@ -9,7 +9,9 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QAbstractButton;
@@ -58,6 +60,8 @@ public:
     void MitOpslaanClick();
     void MitOpslaanalsClick();
     void MitAfsluitenClick();
+    void MitOngedaanMakenClick();
+    void MitOpnieuwClick();
     void MitPrinterInstellingClick();
     void MitInfoClick();
     void MitHandleidingClick();
@@ -143,9 +147,15 @@ private:
     TStringGrid* addGrid(TGridId id);
     void NameControls();
     void ConnectControls();
-    // Runs an edit of the document, then keeps the shown results current and shows the
-    // document; an error it raises is shown after that.
-    template <typename Edit> void edit(Edit&& change);
+    // Runs an edit of the document, shows the document, then what the edit said and, on a
+    // result sheet, what the calculation of the inputs shown says.
+    void edit(const std::function<TMessages()>& change);
+    // What the calculation of the inputs as they are says (a reading error as a warning):
+    // when it was not said yet, or always.
+    TMessages calculationToSay(bool always);
+    void showMessages(const TMessages& messages);
+    // Edit > Undo and Redo, named after the steps they would take.
+    void updateUndoActions();
     void showInputs();
     TSpinEdit* numberWidget(TNumberId id) const;
     QComboBox* listWidget(TListId id) const;
@@ -197,14 +207,17 @@ private:
     std::unique_ptr<TMvUitvoer> shownResults_;  // what the result tables show
     int programmaticSheetChange_ = 0;
     bool centered_ = false;  // on the screen's middle when first shown
-    int showing_ = 0;        // while the document is being shown, the controls' signals are not edits
-    int editing_ = 0;        // while an edit runs (and its message boxes are open)
+    // The revision whose calculation was last said: its messages and error are said once.
+    std::optional<unsigned long long> saidRevision_;
     std::array<TSpinEdit*, NumberFieldCount> numberWidgets_ {};
     std::array<QComboBox*, ListFieldCount> listWidgets_ {};
     std::array<TStringGrid*, GridCount> gridWidgets_ {};
 
     // ---- Controls ------------------------------------------------------------------------
     QMenu* MitBestand = nullptr;
+    QMenu* MitBewerken = nullptr;
+    QAction* MitOngedaanMaken = nullptr;
+    QAction* MitOpnieuw = nullptr;
     QMenu* MitOpties = nullptr;
     QMenu* MitHelp = nullptr;
     QAction* MitProduktOndersteuningTonen = nullptr;

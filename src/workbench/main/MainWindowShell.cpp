@@ -139,9 +139,7 @@ TFrmHoofdFormulier::TFrmHoofdFormulier(QWidget* parent) : QMainWindow(parent)
     ConnectControls();
 
     // The standard values, the first calculation and the alternatives on maize silage.
-    const auto onMessage = scenario_.OnMessage;
     scenario_ = TScenario::StartUp();
-    scenario_.OnMessage = onMessage;
     ShowDocument();
     // Start-up calculated as the Output sheet does, which hides the status bar until the user
     // first picks a sheet.
@@ -218,6 +216,18 @@ void TFrmHoofdFormulier::CreateMenus()
     MitBestand->addSeparator();
     item(MitBestand, QStringLiteral("&Close"), QStringLiteral("Programma verlaten"),
          &TFrmHoofdFormulier::MitAfsluitenClick);
+
+    MitBewerken = menuBar()->addMenu(QStringLiteral("&Edit"));
+    MitBewerken->setObjectName(QStringLiteral("MitBewerken"));
+    MitOngedaanMaken = item(MitBewerken, QStringLiteral("&Undo"), QStringLiteral("De laatste wijziging ongedaan maken"),
+                            &TFrmHoofdFormulier::MitOngedaanMakenClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    MitOngedaanMaken->setObjectName(QStringLiteral("MitOngedaanMaken"));
+    MitOpnieuw = item(MitBewerken, QStringLiteral("&Redo"), QStringLiteral("De ongedaan gemaakte wijziging opnieuw"),
+                      &TFrmHoofdFormulier::MitOpnieuwClick);
+    MitOpnieuw->setObjectName(QStringLiteral("MitOpnieuw"));
+    MitOpnieuw->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {MitOngedaanMaken, MitOpnieuw})
+        action->setShortcutContext(Qt::WindowShortcut);
 
     MitOpties = menuBar()->addMenu(QStringLiteral("&Options"));
     item(MitOpties, QStringLiteral("&Checking version"), QString(), &TFrmHoofdFormulier::VersieControle1Click);
@@ -382,9 +392,10 @@ void TFrmHoofdFormulier::UpdateCaption(const QString& fileName)
 void TFrmHoofdFormulier::NewScenario()
 {
     FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(scenario_.FileName()));
-    guarded([this] { scenario_.NewScenario(); });
+    const TMessages messages = scenario_.NewScenario();
     ShowSheet(TSheet::Herd);
     ShowDocument();
+    showMessages(messages);
 }
 
 void TFrmHoofdFormulier::MitNieuwClick()
@@ -481,6 +492,42 @@ void TFrmHoofdFormulier::closeEvent(QCloseEvent* event)
 void TFrmHoofdFormulier::MitAfsluitenClick()
 {
     close();
+}
+
+void TFrmHoofdFormulier::MitOngedaanMakenClick()
+{
+    // What is being typed is finished first: it is the step undone.
+    if (!commitFocusedField())
+        return;
+    edit([this] {
+        scenario_.Undo();
+        return TMessages();
+    });
+}
+
+void TFrmHoofdFormulier::MitOpnieuwClick()
+{
+    if (!commitFocusedField())
+        return;
+    edit([this] {
+        scenario_.Redo();
+        return TMessages();
+    });
+}
+
+void TFrmHoofdFormulier::updateUndoActions()
+{
+    if (!MitOngedaanMaken)
+        return;
+    const QString undo = QString::fromStdString(scenario_.UndoName());
+    const QString redo = QString::fromStdString(scenario_.RedoName());
+    MitOngedaanMaken->setText(undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + undo);
+    MitOpnieuw->setText(redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + redo);
+    // Held with the other commands while a report prints.
+    if (!reportJob_) {
+        MitOngedaanMaken->setEnabled(scenario_.CanUndo());
+        MitOpnieuw->setEnabled(scenario_.CanRedo());
+    }
 }
 
 void TFrmHoofdFormulier::MitPrinterInstellingClick()

@@ -128,6 +128,10 @@ void TFrmHoofdFormulier::PnxPrintPreviewPaint(TPreviewCanvas& canvas, int pageNu
     if (EnsurePortrait(ReportPrinter()))
         Dialogs::showWarning(QString::fromLatin1(LandscapeWarning), this);
     // What the page prints is calculated from the inputs as they are now; a page drawn again
-    // from the same inputs does not calculate (nor report an error) once more.
+    // from the same inputs does not say the calculation's error once more.
+    // Inputs that cannot be read raise their error when the page asks for the report's values.
+    const TMessages said = calculationToSay(false);
+    if (!scenario_.Calculation().ReadError)
+        showMessages(said);
     DrawReportPage(canvas, pageNumber, CurrentReportData());
 }

@@ -200,23 +200,28 @@ bool TFrmHoofdFormulier::resultSheetShown() const
 
 void TFrmHoofdFormulier::TabMorvaneChange()
 {
-    // Turning to a result sheet always calculates, even when nothing changed.
+    // Turning to a result sheet is an edit of the alternatives when the reference changed,
+    // and always says what the calculation has to say, even when nothing changed.
+    TMessages messages;
     if (resultSheetShown()) {
-        TBusyCursor busy;
-        scenario_.RefreshResults(TRefreshSender::Sheet);
+        messages = scenario_.TurnToResultSheet();
+        AddOnce(messages, calculationToSay(true));
     }
     ShowDocument();
     // The status bar shows the hints of the first three input sheets' fields.
     const TSheet current = currentSheet();
     SetStatusBarHeight(current == TSheet::Herd || current == TSheet::Feeding || current == TSheet::Grassland ? 22 : 0);
+    showMessages(messages);
 }
 
 void TFrmHoofdFormulier::showResults()
 {
     if (!resultSheetShown())
         return;
-    // Results of other inputs are never shown: without current results the tables are empty.
-    fillResultTables(scenario_.CurrentResults());
+    // What is shown is the calculation of the inputs shown; inputs that cannot be read have
+    // no results, and the tables are empty.
+    TBusyCursor busy;
+    fillResultTables(scenario_.Calculation().Results);
     if (currentSheet() == TSheet::Graphs)
         guarded([this] { CbxGrafiekChange(); });
 }

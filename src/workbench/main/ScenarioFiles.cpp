@@ -22,24 +22,27 @@ bool TFrmHoofdFormulier::OpenScenario(const QString& fileName)
 bool TFrmHoofdFormulier::OpenScenarioFile(const QByteArray& nativePath)
 {
     const std::string previous = scenario_.FileName();
-    bool opened = false;
-    QString error;
+    TMessages messages;
+    bool read = false;
     try {
         TBusyCursor busy;
-        scenario_.LoadScenario(nativePath.toStdString());
-        opened = true;
+        messages = scenario_.LoadScenario(nativePath.toStdString());
+        read = true;
     } catch (const std::exception& raised) {
-        error = QString::fromUtf8(raised.what());
+        messages.push_back({TMessageKind::Error, raised.what()});
     }
     // A file that could not be read never becomes the current one; when the file was read,
     // the scenario open until then joins the recent files.
     if (scenario_.FileName() != previous)
         FhmBestandHistorie->AddNativeFile(QByteArray::fromStdString(previous));
+    // Its results on the Output sheet, unless its inputs cannot be read; what loading said
+    // of the calculation is not said again.
+    const bool opened = read && !scenario_.Calculation().ReadError;
     if (opened)
         ShowSheet(TSheet::Output);
+    saidRevision_ = scenario_.Revision();
     ShowDocument();
-    if (!opened)
-        Dialogs::showError(error, this);
+    showMessages(messages);
     return opened;
 }
 

@@ -11,11 +11,7 @@ namespace {
 
 class GoalSeek : public ScenarioTest {
 protected:
-    void SetUp() override
-    {
-        ScenarioTest::SetUp();
-        s.OnMessage = nullptr;
-    }
+    void SetUp() override { ScenarioTest::SetUp(); }
 };
 
 struct TAnswer {

@@ -15,21 +15,11 @@ namespace {
 // kind2 for Alternative 2, and types the two values.
 TScenario outputSheetAfterTyping(TScenario document, int kind1, int kind2, const TMapCell& cell)
 {
-    document.OnMessage = nullptr;
-    const auto follow = [&document] {
-        const std::optional<TRefreshSender> request = document.TakeRefreshRequest();
-        if (request || !document.ResultsCurrent())
-            document.RefreshResults(request.value_or(TRefreshSender::ValueField));
-    };
-    document.RefreshResults(TRefreshSender::Sheet);
+    document.TurnToResultSheet();
     document.PickItem(CbxAlt1, kind1);
-    follow();
     document.PickItem(CbxAlt2, kind2);
-    follow();
     document.SetText(SpeAlt1, cell.LeverText1);
-    follow();
     document.SetText(SpeAlt2, cell.LeverText2);
-    follow();
     return document;
 }
 
@@ -52,11 +42,10 @@ TEST_F(LeverMap, ACellIsTheOutputSheetsAlternativeOnePlusTwoAfterTheSameChoices)
                 SCOPED_TRACE(std::to_string(pair.kind1) + " " + cell.LeverText1 + ", " + std::to_string(pair.kind2)
                              + " " + cell.LeverText2 + (scenario == &failing ? ", failing maize" : ""));
                 const TScenario sheet = outputSheetAfterTyping(*scenario, pair.kind1, pair.kind2, cell);
-                ASSERT_NE(sheet.CurrentCalculation(), nullptr);
-                EXPECT_EQ(cell.Error, sheet.CurrentCalculation()->Error);
+                EXPECT_EQ(cell.Error, sheet.Calculation().Error);
                 for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
                     EXPECT_EQ(cell.Column[static_cast<std::size_t>(row)],
-                              sheet.CurrentResults().arsam[SummaryColumnOf(siAlternative12)][row])
+                              sheet.Calculation().Results.arsam[SummaryColumnOf(siAlternative12)][row])
                         << "row " << row;
                 EXPECT_EQ(cell.Lever1, sheet.Number(SpeAlt1).Value());
                 EXPECT_EQ(cell.Lever2, sheet.Number(SpeAlt2).Value());
@@ -123,13 +112,9 @@ TEST_F(LeverMap, ACurrentPairIsKnownWhenTheOutputSheetHasTheseKinds)
 {
     EXPECT_FALSE(TLeverMap(s, 1, 4).Current());
     s.PickItem(CbxAlt1, 1);
-    refreshAsTheOutputSheetDoes();
     s.SetText(SpeAlt1, "3.0");
-    refreshAsTheOutputSheetDoes();
     s.PickItem(CbxAlt2, 4);
-    refreshAsTheOutputSheetDoes();
     s.SetText(SpeAlt2, "5.0");
-    refreshAsTheOutputSheetDoes();
     EXPECT_EQ(TLeverMap(s, 1, 4).Current(), std::make_pair(3.0, 5.0));
     EXPECT_THROW(TLeverMap(s, 1, 7), Exception);
 }

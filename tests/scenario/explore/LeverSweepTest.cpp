@@ -18,17 +18,9 @@ namespace {
 // Alternative 1 and types the text into its value field.
 TScenario outputSheetAfterTyping(TScenario document, int kind, const std::string& text)
 {
-    document.OnMessage = nullptr;
-    const auto resultsFollow = [&document] {
-        const std::optional<TRefreshSender> request = document.TakeRefreshRequest();
-        if (request || !document.ResultsCurrent())
-            document.RefreshResults(request.value_or(TRefreshSender::ValueField));
-    };
-    document.RefreshResults(TRefreshSender::Sheet);
+    document.TurnToResultSheet();
     document.PickItem(CbxAlt1, kind);
-    resultsFollow();
     document.SetText(SpeAlt1, text);
-    resultsFollow();
     return document;
 }
 
@@ -36,7 +28,8 @@ std::array<std::string, SummaryRows> alternativeOneColumn(const TScenario& docum
 {
     std::array<std::string, SummaryRows> column;
     for (int row = FirstSummaryRow; row <= LastSummaryRow; ++row)
-        column[static_cast<std::size_t>(row)] = document.CurrentResults().arsam[SummaryColumnOf(siAlternative1)][row];
+        column[static_cast<std::size_t>(row)] =
+            document.Calculation().Results.arsam[SummaryColumnOf(siAlternative1)][row];
     return column;
 }
 
@@ -57,11 +50,10 @@ const TFixture Fixtures[] = {
     {"alternatives chosen before",
      [](TScenario& s) {
          s.PickItem(CbxAlt1, 1);
-         s.RefreshResults(TRefreshSender::Sheet);
+         s.TurnToResultSheet();
          s.SetText(SpeAlt1, "3.1");
-         s.RefreshResults(TRefreshSender::ValueField);
          s.PickItem(CbxAlt2, 6);
-         s.RefreshResults(TRefreshSender::Sheet);
+         s.TurnToResultSheet();
      }},
     // Edited on the input sheets and not calculated since: the sweep follows the inputs.
     {"inputs changed",
@@ -76,7 +68,6 @@ const TFixture Fixtures[] = {
 TScenario scenarioOf(const TFixture& fixture)
 {
     TScenario s = TScenario::StartUp();
-    s.OnMessage = nullptr;
     fixture.change(s);
     return s;
 }
@@ -96,8 +87,7 @@ TEST(LeverSweep, APointIsWhatTheOutputSheetShowsAfterTypingItsValue)
                 SCOPED_TRACE(std::string(fixture.name) + ", kind " + std::to_string(kind) + ", " + point.LeverText);
                 const TScenario typed = outputSheetAfterTyping(scenario, kind, point.LeverText);
                 EXPECT_EQ(point.Column, alternativeOneColumn(typed));
-                ASSERT_NE(typed.CurrentCalculation(), nullptr);
-                EXPECT_EQ(point.Error, typed.CurrentCalculation()->Error);
+                EXPECT_EQ(point.Error, typed.Calculation().Error);
                 EXPECT_EQ(point.Lever, typed.Number(SpeAlt1).Value());
             }
         }
@@ -108,7 +98,7 @@ TEST(LeverSweep, AtTheReferenceValueAPointIsTheReferenceColumn)
 {
     for (const TFixture& fixture : Fixtures) {
         TScenario shown = scenarioOf(fixture);
-        shown.RefreshResults(TRefreshSender::Sheet);
+        shown.TurnToResultSheet();
         for (int kind = 0; kind < AlternativeKindCount; ++kind) {
             SCOPED_TRACE(std::string(fixture.name) + ", kind " + std::to_string(kind));
             TLeverSweep lever(scenarioOf(fixture), kind);
@@ -156,12 +146,11 @@ TEST(LeverSweep, TheRangeAndTheMarkersAreThoseOfAlternativeOne)
 TEST(LeverSweep, InputsThatCannotBeReadAreSaid)
 {
     TScenario s = TScenario::StartUp();
-    s.OnMessage = nullptr;
     ScenarioFile items = s.ToFile();
     items.firstGrazingDay.clear();
     TScenario unreadable;
-    unreadable.OnMessage = nullptr;
-    EXPECT_ANY_THROW(unreadable.LoadScenarioBytes(WriteScenario(items)));
+    unreadable.LoadScenarioBytes(WriteScenario(items));
+    ASSERT_TRUE(unreadable.Calculation().ReadError);
     try {
         TLeverSweep lever(unreadable, 1);
         ADD_FAILURE() << "swept inputs that cannot be read";
@@ -173,7 +162,7 @@ TEST(LeverSweep, InputsThatCannotBeReadAreSaid)
 TEST_F(ScenarioTest, AnErrorPointIsAGapWithItsMessageAndTheRestOfTheSweepStands)
 {
     negativeMaizeEnergy(s);
-    messages.clear();
+    const unsigned long long revision = s.Revision();
     TLeverSweep lever(s, 4);
     const std::vector<TLeverPoint> points = lever.Sweep(0, 6, 13);
     ASSERT_EQ(points.size(), 13u);
@@ -187,8 +176,8 @@ TEST_F(ScenarioTest, AnErrorPointIsAGapWithItsMessageAndTheRestOfTheSweepStands)
             EXPECT_FALSE(point.Outcome(26).has_value());
         }
     }
-    // The user's document showed nothing of it.
-    EXPECT_EQ(messageTexts(), Texts {});
+    // The user's document is as it was.
+    EXPECT_EQ(s.Revision(), revision);
 
     const CsvRows table = ReadCsv(SweepCsv(4, points));
     ASSERT_EQ(table.size(), 14u);

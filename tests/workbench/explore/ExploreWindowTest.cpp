@@ -522,7 +522,6 @@ TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInp
     // Edited on an input sheet: not calculated until a result sheet or the export asks.
     pickSheet(TSheet::Herd);
     typeInto(spin("SpenKoe"), "80");
-    ASSERT_FALSE(doc().ResultsCurrent());
     QAction* exportTables = control<QAction>("MitExportTables");
     EXPECT_EQ(exportTables->text(), "&Export tables...");
     EXPECT_EQ(exportTables->statusTip(), "Uitvoertabellen als CSV-bestanden opslaan");
@@ -530,10 +529,9 @@ TEST_F(ExploreWindow, FileExportTablesWritesTheSummaryAndTheDetailTablesOfTheInp
     const QString summary = dir.filePath(QStringLiteral("farm.csv"));
     testSeam().fileNames = {summary};
     exportTables->trigger();
-    ASSERT_TRUE(doc().ResultsCurrent());
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Cows, 80);
+    EXPECT_EQ(doc().Calculation().Input.Cows, 80);
     for (const auto& [path, csv] :
-         ExportedTables(doc().CurrentResults(), AlternativeHeaders(doc()), summary.toStdString()))
+         ExportedTables(doc().Calculation().Results, AlternativeHeaders(doc()), summary.toStdString()))
         EXPECT_EQ(readFile(QString::fromStdString(path)).toStdString(), csv) << path;
     // The summary's headers say what the alternatives change.
     EXPECT_TRUE(

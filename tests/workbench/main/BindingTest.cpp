@@ -181,8 +181,8 @@ TEST_F(Binding, AFieldLeftWithoutANumberShowsTheValueUsed)
     typeInto(spin("SpeGewicht"), "-");
     pickSheet(TSheet::Output);
     EXPECT_EQ(spin("SpeGewicht")->text(), "400");
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Weight, 400);
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Cows, 1);
+    EXPECT_EQ(doc().Calculation().Input.Weight, 400);
+    EXPECT_EQ(doc().Calculation().Input.Cows, 1);
 }
 
 // A comma is the decimal point wherever a number is typed; a whole number takes none.

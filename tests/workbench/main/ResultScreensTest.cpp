@@ -23,13 +23,12 @@ protected:
     }
 };
 
-TEST_F(ResultScreens, OnlyTheResultSheetsCalculateAndTheStatusBarShowsOnTheFirstThree)
+TEST_F(ResultScreens, TheResultSheetsShowTheResultsAndTheStatusBarShowsOnTheFirstThree)
 {
     pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "3");
     for (TSheet sheet : {TSheet::Herd, TSheet::Feeding, TSheet::Grassland, TSheet::Other}) {
         pickSheet(sheet);
-        EXPECT_FALSE(doc().ResultsCurrent()) << static_cast<int>(sheet);
         EXPECT_EQ(control<QLabel>("PnlStatusBar")->isVisible(), sheet != TSheet::Other) << static_cast<int>(sheet);
     }
     for (TSheet sheet : {TSheet::Detail, TSheet::Graphs, TSheet::Output}) {
@@ -80,9 +79,9 @@ TEST_F(ResultScreens, ASimulationErrorIsShownOnceWithItsPartialResults)
     testSeam().clear();
     pickSheet(TSheet::Output);
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Floating point division by zero"}));
-    EXPECT_EQ(doc().CurrentCalculation()->Error.value_or(""), "Floating point division by zero");
-    EXPECT_EQ(doc().CurrentResults().arBiomass0[0][0], "2300");
-    EXPECT_EQ(doc().CurrentResults().arBiomass0[0][1], "");
+    EXPECT_EQ(doc().Calculation().Error.value_or(""), "Floating point division by zero");
+    EXPECT_EQ(doc().Calculation().Results.arBiomass0[0][0], "2300");
+    EXPECT_EQ(doc().Calculation().Results.arBiomass0[0][1], "");
     expectCurrentResults();
 }
 
@@ -132,15 +131,15 @@ TEST_F(Alternatives, TypedValuesReachTheDocumentUnchanged)
     typeInto(spin("SpeAlt1"), "5");
     EXPECT_EQ(spin("SpeAlt2")->text(), "4");
     EXPECT_EQ(spin("SpeAlt1")->text(), "5");
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[1].Value, 5);
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Value, 4);
+    EXPECT_EQ(doc().Calculation().Input.Alternatives[1].Value, 5);
+    EXPECT_EQ(doc().Calculation().Input.Alternatives[2].Value, 4);
     expectTheDocumentShown();
 
     spin("SpeAlt2")->setFocus();
     QTest::keyClick(spin("SpeAlt2"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(spin("SpeAlt2"), Qt::Key_Delete);
     EXPECT_EQ(spin("SpeAlt2")->text(), "");
-    EXPECT_EQ(doc().CurrentCalculation()->Input.Alternatives[2].Value, 0);
+    EXPECT_EQ(doc().Calculation().Input.Alternatives[2].Value, 0);
     expectTheDocumentShown();
 }
 

@@ -44,9 +44,9 @@ protected:
 TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
 {
     ASSERT_TRUE(w->OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
-    EXPECT_EQ(doc().CurrentCalculation()->Input, StandardInput());
-    EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
-    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string> {});
+    EXPECT_EQ(doc().Calculation().Input, StandardInput());
+    EXPECT_EQ(TablesNotShowing(*w, doc().Calculation().Results), QStringList());
+    EXPECT_EQ(DifferencesFromGolden(doc().Calculation().Results), std::vector<std::string> {});
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
     EXPECT_EQ(shownSheet(), TSheet::Output);
     EXPECT_EQ(ShownCaption(*w), "Morvane - standard.mvz");
@@ -150,7 +150,7 @@ TEST_F(ScenarioFiles, AFailedOpenLeavesTheScenarioOpenBefore)
           }()));
     ASSERT_TRUE(w->OpenScenario(path("farm3.mvz")));
     typeInto(spin("SpenKoe"), "51");
-    const TMvUitvoer results = doc().CurrentResults();
+    const TMvUitvoer results = doc().Calculation().Results;
     const QByteArray damaged = scenarioBytes(TScenario::StartUp()).left(2200);
     write(path("notes.txt"), "A few words about the paddock.");
     write(path("damaged.mvz"), damaged);
@@ -162,7 +162,7 @@ TEST_F(ScenarioFiles, AFailedOpenLeavesTheScenarioOpenBefore)
         EXPECT_EQ(ShownCaption(*w), "Morvane - farm3.mvz*") << failing;
         EXPECT_EQ(spin("SpePerceelOpp")->text(), "1.4") << failing;
         EXPECT_EQ(spin("SpenKoe")->text(), "51") << failing;
-        EXPECT_TRUE(doc().CurrentResults() == results) << failing;
+        EXPECT_TRUE(doc().Calculation().Results == results) << failing;
         EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList()) << failing;
     }
     w->MitOpslaanClick();

@@ -12,7 +12,7 @@ using StartupState = WorkbenchTest;
 TEST_F(StartupState, TheControlsShowTheStartUpScenario)
 {
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
-    EXPECT_EQ(doc().CurrentCalculation()->Input, StandardInput());
+    EXPECT_EQ(doc().Calculation().Input, StandardInput());
     EXPECT_EQ(spin("SpenKoe")->text(), "50");
     EXPECT_EQ(spin("SpePercRas1")->text(), "26");
     EXPECT_EQ(control<TnxDayEdit>("Cbxdatum")->text(), "1509");
@@ -30,8 +30,8 @@ TEST_F(StartupState, ResultTablesCarryTheirFixedTextsAndTheFirstResults)
 {
     show();
     pickSheet(TSheet::Output);
-    EXPECT_EQ(TablesNotShowing(*w, doc().CurrentResults()), QStringList());
-    EXPECT_EQ(DifferencesFromGolden(doc().CurrentResults()), std::vector<std::string> {});
+    EXPECT_EQ(TablesNotShowing(*w, doc().Calculation().Results), QStringList());
+    EXPECT_EQ(DifferencesFromGolden(doc().Calculation().Results), std::vector<std::string> {});
     TStringGrid* sum = grid("GrdUitvoerSam");
     EXPECT_EQ(cells(sum, 0, 2, 4), QStringList({"   Reference situation", "   Alternative 1", "   Alternative 1+2"}));
     EXPECT_EQ(sum->cell(0, 6), "      Allowance per cow (above stubble)");
