@@ -2,6 +2,7 @@
 
 #include "scenario/NumberText.h"
 #include "scenario/ResultTexts.h"
+#include "scenario/RoundSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -35,21 +36,12 @@ using TGraphValues = std::array<std::array<std::array<float, MaxHalfDay + 1>, 5>
 // More ticks than this are no longer read, and a chart takes ever longer to draw them.
 constexpr double MaxTicks = 20;
 
-// The graph's own step, or where that gives too many ticks for the range a round step of 1, 2
-// or 5 times a power of ten that gives at most MaxTicks.
+// The graph's own step; where that gives more than MaxTicks over the range, the smallest round
+// step that gives no more.
 double tickStep(double step, double lo, double hi)
 {
     const double span = hi - lo;
-    if (!(span / step > MaxTicks))
-        return step;
-    const double least = span / MaxTicks;
-    double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (;;) {
-        for (double factor : {1.0, 2.0, 5.0})
-            if (factor * power >= least)
-                return factor * power;
-        power *= 10;
-    }
+    return span / step > MaxTicks ? RoundStepAtLeast(span / MaxTicks) : step;
 }
 
 // A range that starts at lo (or zero) and ends above hi on whole steps.

@@ -7,10 +7,10 @@
 #include "scenario/Scenario.h"
 #include "scenario/explore/LeverSweep.h"
 #include "scenario/explore/OutputSheetCopy.h"
+#include "scenario/explore/ParallelWork.h"
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace {
 
@@ -45,18 +45,6 @@ std::optional<std::string> runSituation(TBedrijf& model, TCurveCache& curves, co
         return std::string(error.what());
     }
     return std::nullopt;
-}
-
-// Calls work(i) for i below count, shared out over the processor's cores.
-template <typename Work> void inParallel(std::size_t count, Work work)
-{
-    const std::size_t workers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, count / 16 + 1});
-    const auto run = [&](std::size_t first) { work(first, workers); };
-    std::vector<std::jthread> helpers;
-    for (std::size_t w = 1; w < workers; ++w)
-        helpers.emplace_back(run, w);
-    run(0);
 }
 
 }  // namespace
@@ -135,7 +123,7 @@ TMapCell TLeverMap::calculate(const std::string& text1, const std::string& text2
 void TLeverMap::calculate(const std::vector<std::pair<std::string, std::string>>& texts, std::vector<TMapCell>& cells)
 {
     cells.resize(texts.size());
-    inParallel(texts.size(), [&](std::size_t first, std::size_t step) {
+    InParallel(texts.size(), [&](std::size_t first, std::size_t step) {
         TBedrijf model;
         TCurveCache curves;
         TMvUitvoer results;

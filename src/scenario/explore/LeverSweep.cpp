@@ -6,9 +6,9 @@
 #include "model/Situation.h"
 #include "scenario/Scenario.h"
 #include "scenario/explore/OutputSheetCopy.h"
+#include "scenario/explore/ParallelWork.h"
 
 #include <algorithm>
-#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -147,21 +147,13 @@ void TLeverSweep::calculateAll(const std::vector<std::string>& texts)
     // The points do not depend on each other and the model keeps no state between
     // simulations: the processor's cores share a long sweep, each with a model of its own.
     std::vector<TLeverPoint> points(missing.size());
-    const std::size_t workers =
-        std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 4, missing.size() / 16 + 1});
-    const auto work = [&](std::size_t first) {
+    InParallel(missing.size(), [&](std::size_t first, std::size_t step) {
         TBedrijf model;
         TCurveCache curves;
         TMvUitvoer results;
-        for (std::size_t i = first; i < missing.size(); i += workers)
+        for (std::size_t i = first; i < missing.size(); i += step)
             points[i] = calculate(missing[i], model, curves, results);
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t w = 1; w < workers; ++w)
-            helpers.emplace_back(work, w);
-        work(0);
-    }
+    });
     for (std::size_t i = 0; i < missing.size(); ++i)
         calculated_.emplace(missing[i], std::move(points[i]));
 }

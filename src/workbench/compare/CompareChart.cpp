@@ -1,10 +1,21 @@
 #include "workbench/compare/CompareChart.h"
 
+#include "scenario/RoundSteps.h"
+
 #include <QChart>
 #include <QLineSeries>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// At most five steps on the value axis: enough to read a value off, few enough that the
+// labels never crowd.
+constexpr int MaxValueIntervals = 5;
+
+}  // namespace
 
 TCompareChart::TCompareChart(QWidget* parent) : QChartView(new QChart, parent)
 {
@@ -54,6 +65,7 @@ void TCompareChart::Draw(const std::vector<TLine>& lines, const QString& title, 
         series->attachAxis(vertical);
     }
     horizontal->setRange(0, last);
-    vertical->setRange(low, high);
-    vertical->applyNiceNumbers();
+    const TRoundScale scale = RoundScale(low, high, MaxValueIntervals);
+    vertical->setRange(scale.Low, scale.High);
+    vertical->setTickCount(static_cast<int>(std::lround((scale.High - scale.Low) / scale.Step)) + 1);
 }

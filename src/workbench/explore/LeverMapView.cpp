@@ -1,6 +1,7 @@
 #include "workbench/explore/LeverMapView.h"
 
 #include "scenario/ResultTexts.h"
+#include "scenario/RoundSteps.h"
 #include "scenario/explore/LeverSweep.h"
 
 #include <QMouseEvent>
@@ -28,19 +29,13 @@ QColor mix(const QColor& a, const QColor& b, double share)
                             static_cast<float>(a.blueF() + share * (b.blueF() - a.blueF())));
 }
 
-// Round values between low and high for an axis's ticks: 1, 2 or 5 times a power of ten apart.
+// Round values between low and high for a lever axis's ticks, a round step apart: the axis
+// spans just the levers' range, so no tick lies beyond it.
 std::vector<double> ticksOf(double low, double high)
 {
     if (!(high > low))
         return {low};
-    const double rough = (high - low) / (MaxTicks - 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = 10 * power;
-    for (double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= rough) {
-            step = factor * power;
-            break;
-        }
+    const double step = RoundStepAtLeast((high - low) / (MaxTicks - 1));
     std::vector<double> ticks;
     for (double tick = std::ceil(low / step - 1e-9) * step; tick <= high + step * 1e-9; tick += step)
         ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);

@@ -1,6 +1,7 @@
 #include "workbench/explore/SweepChart.h"
 
 #include "scenario/ResultTexts.h"
+#include "scenario/RoundSteps.h"
 
 #include <QChart>
 #include <QLegendMarker>
@@ -41,28 +42,10 @@ void hideFromLegend(QChart* chart, QAbstractSeries* series)
         marker->setVisible(false);
 }
 
-// 1, 2 or 5 times a power of ten, at least the step asked for.
-double roundStep(double step)
-{
-    if (!(step > 0))
-        return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(step)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (factor * power >= step)
-            return factor * power;
-    return 10 * power;
-}
-
-struct TScale {
-    double Low;
-    double High;
-    double Step;
-};
-
-// The tightest range of round numbers around the values, with a round step between ticks and
-// at most maxIntervals of them. The room around the values never reaches past zero: a quantity
-// whose values are all zero or more (days, kg, ha, %) gets no negative axis.
-TScale roundScale(double low, double high, double roomShare, int maxIntervals)
+// The tightest range of round numbers around the values, with at most maxIntervals steps. The
+// room around the values never reaches past zero: a quantity whose values are all zero or more
+// (days, kg, ha, %) gets no negative axis.
+TRoundScale roundScale(double low, double high, double roomShare, int maxIntervals)
 {
     const double room = high > low ? (high - low) * roomShare : (low != 0 ? std::fabs(low) / 10 : 1);
     double from = low - room, to = high + room;
@@ -70,18 +53,10 @@ TScale roundScale(double low, double high, double roomShare, int maxIntervals)
         from = std::max(from, 0.0);
     else if (high <= 0)
         to = std::min(to, 0.0);
-    if (!std::isfinite(to - from))
-        return {0, 1, 1};
-    // Values a rounding error off a multiple of the step stay on it.
-    constexpr double slack = 1e-9;
-    for (double step = roundStep((to - from) / maxIntervals);; step = roundStep(step * 1.5)) {
-        const double first = std::floor(from / step + slack), last = std::ceil(to / step - slack);
-        if (last - first <= maxIntervals)
-            return {first * step, last * step, step};
-    }
+    return RoundScale(from, to, maxIntervals);
 }
 
-void applyScale(QValueAxis* axis, const TScale& scale)
+void applyScale(QValueAxis* axis, const TRoundScale& scale)
 {
     axis->setRange(scale.Low, scale.High);
     axis->setTickType(QValueAxis::TicksDynamic);

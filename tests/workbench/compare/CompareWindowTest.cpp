@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QValueAxis>
 
 namespace {
 
@@ -302,6 +303,34 @@ TEST_F(CompareWindow, TheChartHasALinePerScenarioWithHalfDays)
         HalfDaySeries(compare->Scenarios()[3].Results, ComparedQuantities()[8], siReference);
     ASSERT_EQ(lines[2]->count(), static_cast<int>(expected.size()));
     EXPECT_EQ(lines[2]->at(3), QPointF(expected[3].X, expected[3].Y));
+}
+
+// The value axis holds every line and zero, on round steps (1, 2 or 5 times a power of ten),
+// five at most.
+TEST(CompareChart, TheValueAxisEndsOnRoundSteps)
+{
+    const struct {
+        std::vector<double> values;
+        double low, high;
+        int ticks;
+    } cases[] = {
+        {{0.4}, 0, 1, 6},            // an empty-looking line still gets 0..1
+        {{3.2, 21}, 0, 25, 6},       // a step of 5, not 10 with room to spare
+        {{-3, 10}, -5, 10, 4},       // below zero on the same steps
+        {{1234, 27.5}, 0, 1500, 4},  // a step of 500
+    };
+    for (const auto& c : cases) {
+        TCompareChart chart;
+        TCompareChart::TLine line {QStringLiteral("line"), {}};
+        for (double y : c.values)
+            line.Points.push_back({static_cast<double>(line.Points.size()), y});
+        chart.Draw({line}, QStringLiteral("title"), QStringLiteral("unit"));
+        const auto* vertical = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+        ASSERT_NE(vertical, nullptr);
+        EXPECT_DOUBLE_EQ(vertical->min(), c.low) << c.values.back();
+        EXPECT_DOUBLE_EQ(vertical->max(), c.high) << c.values.back();
+        EXPECT_EQ(vertical->tickCount(), c.ticks) << c.values.back();
+    }
 }
 
 // Fifty columns: the label and unit stay in place over the scrolling columns.
