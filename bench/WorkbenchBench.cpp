@@ -43,7 +43,7 @@ void BM_LoadScenarioFile(benchmark::State& state)
     TFrmHoofdFormulier window;
     const QString file = QString::fromStdString(TestDataPath("standard.mvz"));
     for (auto _ : state)
-        window.OpenScenario(file);
+        window.Files().OpenScenario(file);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LoadScenarioFile)->Unit(benchmark::kMillisecond);

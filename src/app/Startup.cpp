@@ -51,7 +51,7 @@ TDesktop::TDesktop(const QByteArray& scenarioFile)
 
     struct stat status { };
     if (!scenarioFile.isEmpty() && ::stat(scenarioFile.constData(), &status) == 0 && S_ISREG(status.st_mode))
-        main->OpenScenarioFile(scenarioFile);
+        main->Files().OpenScenarioFile(scenarioFile);
 }
 
 TDesktop::~TDesktop()

@@ -22,9 +22,9 @@ void TFrmHoofdFormulier::MitCompareClick()
 
 bool TFrmHoofdFormulier::OpenComparedScenario(const QByteArray& nativePath)
 {
-    if (!AskToSave())
+    if (!files_->AskToSave())
         return false;
-    const bool opened = OpenScenarioFile(nativePath);
+    const bool opened = files_->OpenScenarioFile(nativePath);
     if (opened) {
         raise();
         activateWindow();

@@ -50,8 +50,8 @@ void TFrmHoofdFormulier::MitExportTablesClick()
     const TMvUitvoer& results = scenario_.Calculation().Results;
     const TAlternativeHeaders headers = AlternativeHeaders(scenario_);
     // Beside the scenario file, under its name.
-    const QString proposed =
-        ProposedFile(FileName(), NameAfterScenario(FileName(), QStringLiteral("csv"), QStringLiteral("tables.csv")));
+    const QString proposed = ProposedFile(
+        files_->FileName(), NameAfterScenario(files_->FileName(), QStringLiteral("csv"), QStringLiteral("tables.csv")));
     ExportTables(this, results, headers, proposed);
     ShowDocument();
 }

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
 
     TFrmHoofdFormulier main;
     main.show();
-    if (!main.OpenScenario(standard))
+    if (!main.Files().OpenScenario(standard))
         return 2;
     main.Scenario().SetText(TNumberId::SpenKoe, "65");
     main.MitCompareClick();

@@ -157,7 +157,7 @@ TEST_F(CompareWindow, EachColumnShowsWhatTheMainWindowShowsAfterOpeningItsFile)
         for (int k : {0, 1, 3}) {
             SCOPED_TRACE(files[k].toStdString());
             const QStringList compared = comparedColumn(k);
-            ASSERT_TRUE(w->OpenScenario(files[k]));
+            ASSERT_TRUE(w->Files().OpenScenario(files[k]));
             EXPECT_EQ(compared, outputColumn(s)) << s;
         }
         EXPECT_EQ(comparedColumn(2), QStringList(20, QString())) << "the damaged file has no results";
@@ -168,7 +168,7 @@ TEST_F(CompareWindow, EachColumnShowsWhatTheMainWindowShowsAfterOpeningItsFile)
 TEST_F(CompareWindow, TheCurrentScenarioIsMarkedAndFollowsTheMainWindow)
 {
     const QString standard = QString::fromStdString(TestDataPath("standard.mvz"));
-    ASSERT_TRUE(w->OpenScenario(standard));
+    ASSERT_TRUE(w->Files().OpenScenario(standard));
     open();
     part<QPushButton>("BtnAddCurrent")->click();
     addByDialog({standard});
@@ -402,7 +402,7 @@ TEST_F(CompareWindow, PrintsThePagesOfTheComparisonShown)
 TEST_F(CompareWindow, ACommandWaitsWhileAJobRuns)
 {
     const QStringList files = variedFiles();
-    ASSERT_TRUE(w->OpenScenario(files[0]));
+    ASSERT_TRUE(w->Files().OpenScenario(files[0]));
     open();
     part<QPushButton>("BtnAddCurrent")->click();
     addByDialog({files[1]});

@@ -46,7 +46,7 @@ TEST_F(Printing, PrintAsksForPrinterAndRangeAndPrintsTheReport)
     }
 
     // Once saved, the document is named after the scenario's file.
-    ASSERT_TRUE(w->SaveScenario(path("farm.mvz")));
+    ASSERT_TRUE(w->Files().SaveScenario(path("farm.mvz")));
     printToFile(path("two.pdf"), 2, 9);
     w->MitAfdrukkenClick();
     EXPECT_EQ(w->PrintPreview().FromPage(), 2);

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ScenarioFiles, OpeningShowsTheFileOnTheOutputSheet)
 {
-    ASSERT_TRUE(w->OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
+    ASSERT_TRUE(w->Files().OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
     EXPECT_EQ(doc().Calculation().Input, StandardInput());
     EXPECT_EQ(TablesNotShowing(*w, doc().Calculation().Results), QStringList());
     EXPECT_EQ(DifferencesFromGolden(doc().Calculation().Results), std::vector<std::string> {});
@@ -59,10 +59,10 @@ TEST_F(ScenarioFiles, SavingWritesWhatTheControlsShow)
     pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "3.7");
     const QString file = path("Weide1.MVZ");
-    ASSERT_TRUE(w->SaveScenario(file));
+    ASSERT_TRUE(w->Files().SaveScenario(file));
     EXPECT_EQ(bytesOf(file), scenarioBytes(doc()));
     EXPECT_FALSE(doc().Modified());
-    EXPECT_EQ(w->FileName(), file);
+    EXPECT_EQ(w->Files().FileName(), file);
     EXPECT_EQ(ShownCaption(*w), "Morvane - weide1.mvz");
 }
 
@@ -80,7 +80,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeCalculatedShowsItsMessageOnceAndNoOldResu
 
     pickSheet(TSheet::Output);
     testSeam().clear();
-    EXPECT_FALSE(w->OpenScenario(path("failing.mvz")));
+    EXPECT_FALSE(w->Files().OpenScenario(path("failing.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Date first grazing day: Invalid argument to date encode"}));
     EXPECT_EQ(spin("SpenKoe")->text(), "100");
     EXPECT_EQ(TablesNotShowing(*w, TMvUitvoer {}), QStringList());
@@ -89,7 +89,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeCalculatedShowsItsMessageOnceAndNoOldResu
 TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
 {
     write(path("half.mvz"), bytesOf(QString::fromStdString(TestDataPath("standard.mvz"))).left(2200));
-    EXPECT_FALSE(w->OpenScenario(path("half.mvz")));
+    EXPECT_FALSE(w->Files().OpenScenario(path("half.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Stream read error in " + path("half.mvz")}));
     EXPECT_EQ(testSeam().messages.last().kind, Dialogs::Kind::Error);
     EXPECT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
@@ -97,7 +97,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
     testSeam().clear();
     pickSheet(TSheet::Grassland);
     typeInto(spin("SpePerceelOpp"), "4.4");
-    EXPECT_FALSE(w->OpenScenario(path("missing.mvz")));
+    EXPECT_FALSE(w->Files().OpenScenario(path("missing.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot open file " + path("missing.mvz")}));
     EXPECT_EQ(spin("SpePerceelOpp")->text(), "4.4");  // nothing was read, nothing changed
 }
@@ -107,7 +107,7 @@ TEST_F(ScenarioFiles, AFileThatCannotBeReadIsOneErrorBox)
 TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
 {
     const QString file = path("scen.mvz");
-    ASSERT_TRUE(w->OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
+    ASSERT_TRUE(w->Files().OpenScenario(QString::fromStdString(TestDataPath("standard.mvz"))));
     QFile::copy(QString::fromStdString(TestDataPath("standard.mvz")), file);
     const QByteArray before = bytesOf(file);
     {
@@ -118,7 +118,7 @@ TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot create file " + file + ": " + std::strerror(EFBIG)}));
     EXPECT_EQ(bytesOf(file), before);
     EXPECT_EQ(QDir(dir.path()).entryList({"*scen*"}, QDir::Files | QDir::Hidden), QStringList({"scen.mvz"}));
-    EXPECT_EQ(w->FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
+    EXPECT_EQ(w->Files().FileName(), QString::fromStdString(TestDataPath("standard.mvz")));
     EXPECT_EQ(ShownCaption(*w), "Morvane - standard.mvz");
     EXPECT_FALSE(doc().Modified());
 }
@@ -127,10 +127,10 @@ TEST_F(ScenarioFiles, SavingOnAFullDiskLosesNothing)
 TEST_F(ScenarioFiles, AFileThatFailedToLoadIsNotTheOneSaved)
 {
     write(path("notes.txt"), "A few words about the paddock.");
-    EXPECT_FALSE(w->OpenScenario(path("notes.txt")));
+    EXPECT_FALSE(w->Files().OpenScenario(path("notes.txt")));
     EXPECT_EQ(testSeam().messageTexts(),
               QStringList({path("notes.txt") + " is not a Morvane scenario file (Invalid property value)"}));
-    EXPECT_EQ(w->FileName(), "");
+    EXPECT_EQ(w->Files().FileName(), "");
     EXPECT_EQ(ShownCaption(*w), "Morvane");
     w->MitOpslaanClick();  // asks for a name, which the test declines
     EXPECT_EQ(testSeam().fileRequests.size(), 1);
@@ -148,7 +148,7 @@ TEST_F(ScenarioFiles, AFailedOpenLeavesTheScenarioOpenBefore)
               s.LoadScenarioBytes(WriteScenario(farm));
               return s;
           }()));
-    ASSERT_TRUE(w->OpenScenario(path("farm3.mvz")));
+    ASSERT_TRUE(w->Files().OpenScenario(path("farm3.mvz")));
     typeInto(spin("SpenKoe"), "51");
     const TMvUitvoer results = doc().Calculation().Results;
     const QByteArray damaged = scenarioBytes(TScenario::StartUp()).left(2200);
@@ -156,9 +156,9 @@ TEST_F(ScenarioFiles, AFailedOpenLeavesTheScenarioOpenBefore)
     write(path("damaged.mvz"), damaged);
     for (const char* failing : {"notes.txt", "damaged.mvz"}) {
         testSeam().clear();
-        EXPECT_FALSE(w->OpenScenario(path(failing))) << failing;
+        EXPECT_FALSE(w->Files().OpenScenario(path(failing))) << failing;
         EXPECT_EQ(testSeam().messages.size(), 1) << failing;
-        EXPECT_EQ(w->FileName(), path("farm3.mvz")) << failing;
+        EXPECT_EQ(w->Files().FileName(), path("farm3.mvz")) << failing;
         EXPECT_EQ(ShownCaption(*w), "Morvane - farm3.mvz*") << failing;
         EXPECT_EQ(spin("SpePerceelOpp")->text(), "1.4") << failing;
         EXPECT_EQ(spin("SpenKoe")->text(), "51") << failing;
@@ -176,7 +176,7 @@ TEST_F(ScenarioFiles, AFailedOpenLeavesTheScenarioOpenBefore)
 TEST_F(ScenarioFiles, AFifoIsNoFileToOpen)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.mvz")).constData(), 0600), 0);
-    EXPECT_FALSE(w->OpenScenario(path("fifo.mvz")));
+    EXPECT_FALSE(w->Files().OpenScenario(path("fifo.mvz")));
     EXPECT_EQ(testSeam().messageTexts(), QStringList({"Cannot open file " + path("fifo.mvz")}));
 }
 
@@ -191,19 +191,19 @@ TEST_F(ScenarioFiles, AFifoIsNoFileToSaveOnto)
     struct stat status { };
     ASSERT_EQ(::lstat(QFile::encodeName(path("fifo.mvz")).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_EQ(w->FileName(), "");
+    EXPECT_EQ(w->Files().FileName(), "");
 }
 
 TEST_F(ScenarioFiles, AFailedSaveLeavesTheNameAndTheOldFile)
 {
     const QString file = path("kept.mvz");
-    ASSERT_TRUE(w->SaveScenario(file));
+    ASSERT_TRUE(w->Files().SaveScenario(file));
     const QByteArray before = bytesOf(file);
     const QString blocked = path("kept.mvz/inside.mvz");  // its folder is a file
-    EXPECT_FALSE(w->SaveScenario(blocked));
+    EXPECT_FALSE(w->Files().SaveScenario(blocked));
     EXPECT_EQ(testSeam().messageTexts(),
               QStringList({"Cannot create file " + blocked + ": " + std::strerror(ENOTDIR)}));
-    EXPECT_EQ(w->FileName(), file);
+    EXPECT_EQ(w->Files().FileName(), file);
     EXPECT_EQ(bytesOf(file), before);
 }
 

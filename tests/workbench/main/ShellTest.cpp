@@ -75,7 +75,7 @@ TEST_F(Shell, NoClosesWithoutSavingAndOnlyAModifiedScenarioIsAskedFor)
     EXPECT_TRUE(w->close());
     EXPECT_EQ(testSeam().messages.size(), 1);
     show();
-    w->SaveScenario(path("saved.mvz"));
+    w->Files().SaveScenario(path("saved.mvz"));
     testSeam().clear();
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(testSeam().messages.isEmpty());
@@ -93,7 +93,7 @@ TEST_F(Shell, NoClosesWithoutSavingAndOnlyAModifiedScenarioIsAskedFor)
 TEST_F(Shell, EditsAreNeverThrownAwayWithoutAQuestion)
 {
     openByMenu(path("weide2.mvz"));
-    w->SaveScenario(path("farm.mvz"));
+    w->Files().SaveScenario(path("farm.mvz"));
     EXPECT_EQ(ShownCaption(*w), "Morvane - farm.mvz");
     typeInto(spin("SpenKoe"), "80");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -105,14 +105,14 @@ TEST_F(Shell, EditsAreNeverThrownAwayWithoutAQuestion)
     } commands[] = {
         {"New", [this] { w->MitNieuwClick(); }},
         {"Open", [this] { openByMenu(path("Weide1.MVZ")); }},
-        {"a recent file", [this] { w->FhmBestandHistorieClick(QFile::encodeName(path("weide2.mvz"))); }},
+        {"a recent file", [this] { w->Files().OpenRecent(QFile::encodeName(path("weide2.mvz"))); }},
     };
     for (const auto& c : commands) {
         testSeam().clear();
         testSeam().answers = {Dialogs::Cancel};
         c.run();
         EXPECT_EQ(testSeam().messageTexts(), QStringList({"Save file " + path("farm.mvz") + " ?"})) << c.command;
-        EXPECT_EQ(w->FileName(), path("farm.mvz")) << c.command;
+        EXPECT_EQ(w->Files().FileName(), path("farm.mvz")) << c.command;
         EXPECT_EQ(spin("SpenKoe")->text(), "80") << c.command;
     }
 
@@ -181,16 +181,16 @@ TEST_F(Shell, OpenSaveAndNewKeepTheCaptionAndCurrentName)
     EXPECT_TRUE(testSeam().messages.isEmpty());
     EXPECT_EQ(ShownCaption(*w), "Morvane");
     EXPECT_EQ(shownSheet(), TSheet::Herd);
-    EXPECT_TRUE(w->FileName().isEmpty());
+    EXPECT_TRUE(w->Files().FileName().isEmpty());
     w->MitOpslaanClick();
     EXPECT_EQ(testSeam().fileRequests.size(), 1);
 
     // Save as proposes the current name; a cancelled dialog changes nothing.
-    w->SaveScenario(path("third.mvz"));
+    w->Files().SaveScenario(path("third.mvz"));
     w->MitOpslaanalsClick();
     EXPECT_EQ(testSeam().fileRequests.last().directory, dir.path());
     EXPECT_EQ(testSeam().fileRequests.last().fileName, "third.mvz");
-    EXPECT_EQ(w->FileName(), path("third.mvz"));
+    EXPECT_EQ(w->Files().FileName(), path("third.mvz"));
 }
 
 TEST_F(Shell, RecentFilesSitBetweenPreviewAndPrintAndAreWrittenOnClose)
@@ -218,7 +218,7 @@ TEST_F(Shell, AFileNamedInBytesThatAreNoTextOpensAndSaves)
     const QByteArray latin = QFile::encodeName(dir.path()) + "/latin\xe9\xff.mvz";
     QFile::copy(path("weide2.mvz"), QStringLiteral("%1/copy.mvz").arg(dir.path()));
     ASSERT_EQ(::rename(QFile::encodeName(path("copy.mvz")).constData(), latin.constData()), 0);
-    ASSERT_TRUE(w->OpenScenarioFile(latin));
+    ASSERT_TRUE(w->Files().OpenScenarioFile(latin));
     EXPECT_EQ(doc().FileName(), latin.toStdString());
     typeInto(spin("SpePerceelOpp"), "4.4");
     w->MitOpslaanClick();

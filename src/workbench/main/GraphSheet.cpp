@@ -1,10 +1,7 @@
-// The Graphs sheet: seven graphs of the half-day tables, one situation at a time, on a
-// vertical scale common to the three situations. What a graph draws is the document's
-// (GraphPicture); the chart shows it.
-
-#include "workbench/main/MainWindow.h"
+#include "workbench/main/GraphSheet.h"
 
 #include "scenario/GraphData.h"
+#include "ui/DialogSeam.h"
 #include "workbench/controls/SituationChoice.h"
 
 #include <QAreaSeries>
@@ -42,10 +39,9 @@ QFont axisTitleFont()
 
 }  // namespace
 
-QWidget* TFrmHoofdFormulier::CreateGraphSheet()
+TGraphSheet::TGraphSheet(QWidget* parent) : QWidget(parent)
 {
-    auto* sheet = new QWidget;
-    auto* layout = new QVBoxLayout(sheet);
+    auto* layout = new QVBoxLayout(this);
     auto* controls = new QHBoxLayout;
     CbxGrafiek = new QComboBox;
     CbxGrafiek->setEditable(true);
@@ -60,7 +56,7 @@ QWidget* TFrmHoofdFormulier::CreateGraphSheet()
     CbxGrafiek->setCurrentIndex(-1);
     CbxGrafiek->setEditText(QStringLiteral("Select a graph"));
     controls->addWidget(CbxGrafiek);
-    GrpGrafiek = SituationChoice(sheet, controls);
+    GrpGrafiek = SituationChoice(this, controls);
     controls->addStretch();
     layout->addLayout(controls);
 
@@ -105,21 +101,41 @@ QWidget* TFrmHoofdFormulier::CreateGraphSheet()
     Grafiek->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(Grafiek, 1);
 
-    connect(CbxGrafiek, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { CbxGrafiekChange(); }); });
+    connect(CbxGrafiek, &QComboBox::currentIndexChanged, this, [this] { redraw(); });
     connect(CbxGrafiek->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (CbxGrafiek->findText(text) < 0 && CbxGrafiek->currentIndex() >= 0)
             CbxGrafiek->setCurrentIndex(-1);
         else if (CbxGrafiek->currentIndex() < 0)
-            guarded([this] { CbxGrafiekChange(); });
+            redraw();
     });
-    connect(GrpGrafiek, &QButtonGroup::idClicked, this, [this] { guarded([this] { CbxGrafiekChange(); }); });
+    connect(GrpGrafiek, &QButtonGroup::idClicked, this, [this] { redraw(); });
     ClearChartSeries();
     for (QAbstractAxis* axis : chart->axes())
         axis->setVisible(false);
-    return sheet;
+    CbxGrafiek->setObjectName(QStringLiteral("CbxGrafiek"));
+    GrpGrafiek->setObjectName(QStringLiteral("GrpGrafiek"));
+    Grafiek->setObjectName(QStringLiteral("Grafiek"));
+    CbxGrafiek->setCurrentIndex(-1);
+    CbxGrafiek->setEditText(QStringLiteral("Select a graph"));
 }
 
-void TFrmHoofdFormulier::ClearChartSeries()
+void TGraphSheet::Draw(const TMvUitvoer& results)
+{
+    results_ = results;
+    redraw();
+}
+
+void TGraphSheet::redraw()
+{
+    // What cannot be drawn is said as the toolkit says an error in an event: in its box.
+    try {
+        CbxGrafiekChange();
+    } catch (const std::exception& error) {
+        Dialogs::showError(QString::fromUtf8(error.what()), this);
+    }
+}
+
+void TGraphSheet::ClearChartSeries()
 {
     QChart* chart = Grafiek->chart();
     for (QAbstractSeries* series : chart->series()) {
@@ -131,7 +147,7 @@ void TFrmHoofdFormulier::ClearChartSeries()
     }
 }
 
-void TFrmHoofdFormulier::CbxGrafiekChange()
+void TGraphSheet::CbxGrafiekChange()
 {
     const int graph = CbxGrafiek->currentIndex();
     QChart* chart = Grafiek->chart();
@@ -143,7 +159,7 @@ void TFrmHoofdFormulier::CbxGrafiekChange()
     }
     // Made before anything is cleared: a text that cannot be read ends the drawing there.
     const TGraphPicture picture =
-        GraphPicture(scenario_.Calculation().Results, static_cast<TGraph>(graph), std::max(0, GrpGrafiek->checkedId()));
+        GraphPicture(results_, static_cast<TGraph>(graph), std::max(0, GrpGrafiek->checkedId()));
     ClearChartSeries();
 
     for (QAbstractAxis* axis : chart->axes())
