@@ -45,7 +45,8 @@ test)
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
-    build build
+    # The benchmarks are built too, so that a change that breaks them shows here.
+    build build -DMORVANE_BENCH=ON
     (cd build && ctest --output-on-failure -j"$jobs")
     # The parts without Qt once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
     build build-sanitize -DMORVANE_GUI=OFF -DMORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
