@@ -45,10 +45,13 @@ test)
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
     chmod 700 "$XDG_RUNTIME_DIR"
-    build build
+    # The benchmarks are built too, so that a change that breaks them shows here.
+    build build -DMORVANE_BENCH=ON
     (cd build && ctest --output-on-failure -j"$jobs")
-    # The parts without Qt once more, under AddressSanitizer and UndefinedBehaviorSanitizer.
-    build build-sanitize -DMORVANE_GUI=OFF -DMORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
+    # The parts without Qt once more, under AddressSanitizer and UndefinedBehaviorSanitizer, at
+    # their recommended -O1: unoptimised, the searching tests take many minutes.
+    build build-sanitize -DMORVANE_GUI=OFF -DMORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+        -DCMAKE_CXX_COMPILER=clang++
     (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
     ;;
 *)

@@ -5,7 +5,17 @@ set(MORVANE_APP_ID "org.example.morvane" CACHE STRING "Desktop application id (r
 # The application name is the window class the window system sees; the desktop entry names it
 # as its StartupWMClass, so that docks group the windows with their launcher.
 set(MORVANE_APP_NAME "Morvane")
-set(MORVANE_VERSION_STRING "Morvane 2011.00 - 16 augustus 2011" CACHE STRING "Product name, version and release date")
+# The version text the program shows and parses, "<name> <version> - <day> <month> <year>": the
+# project's name and version and its release date, the month in Dutch.
+if(NOT MORVANE_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$")
+    message(FATAL_ERROR "MORVANE_RELEASE_DATE '${MORVANE_RELEASE_DATE}' is not YYYY-MM-DD")
+endif()
+set(_release_year ${CMAKE_MATCH_1})
+math(EXPR _release_month "${CMAKE_MATCH_2} - 1")
+math(EXPR _release_day "${CMAKE_MATCH_3}")
+set(_months januari februari maart april mei juni juli augustus september oktober november december)
+list(GET _months ${_release_month} _release_month)
+set(MORVANE_VERSION_STRING "${PROJECT_NAME} ${PROJECT_VERSION} - ${_release_day} ${_release_month} ${_release_year}")
 set(MORVANE_WEB_ADDRESS "" CACHE STRING "Project web site, without scheme; empty: none")
 set(MORVANE_DOWNLOAD_ADDRESS "" CACHE STRING "Download page, without scheme; empty: none")
 set(MORVANE_VERSION_ADDRESS "" CACHE STRING "Folder of the version file on the web server (host and path, without scheme); empty: no online check")

@@ -5,32 +5,9 @@
 include(GNUInstallDirs)
 
 
-# Release version and date for the AppStream data, from the version string
-# "<name> <version> - <day> <month> <year>" (month names in Dutch or English).
-set(MORVANE_RELEASE_VERSION "${PROJECT_VERSION}")
-set(MORVANE_METAINFO_RELEASES "")
-if(MORVANE_VERSION_STRING MATCHES "^[^ ]+ +([^ ]+) *- *([0-9]+) +([A-Za-z]+) +([0-9][0-9][0-9][0-9])")
-    set(MORVANE_RELEASE_VERSION "${CMAKE_MATCH_1}")
-    set(_day "${CMAKE_MATCH_2}")
-    string(TOLOWER "${CMAKE_MATCH_3}" _month_name)
-    set(_year "${CMAKE_MATCH_4}")
-    set(_month 0)
-    foreach(_names "januari;january" "februari;february" "maart;march" "april" "mei;may" "juni;june" "juli;july"
-                   "augustus;august" "september" "oktober;october" "november" "december")
-        math(EXPR _month "${_month} + 1")
-        if(_month_name IN_LIST _names)
-            if(_month LESS 10)
-                set(_month "0${_month}")
-            endif()
-            if(_day LESS 10)
-                string(REGEX REPLACE "^0*" "0" _day "${_day}")
-            endif()
-            set(MORVANE_METAINFO_RELEASES
-                "  <releases>\n    <release version=\"${MORVANE_RELEASE_VERSION}\" date=\"${_year}-${_month}-${_day}\"/>\n  </releases>")
-            break()
-        endif()
-    endforeach()
-endif()
+# The release for the AppStream data and the package: the project's version and release date.
+set(MORVANE_METAINFO_RELEASES
+    "  <releases>\n    <release version=\"${PROJECT_VERSION}\" date=\"${MORVANE_RELEASE_DATE}\"/>\n  </releases>")
 
 # A web site is named only when the build has one.
 set(MORVANE_METAINFO_URL "")
@@ -68,7 +45,7 @@ install(FILES ${_desktop_sources}/morvane-48.png DESTINATION ${_icons}/48x48/app
 # at run time are not linked, so they are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvane)
-set(CPACK_PACKAGE_VERSION "${MORVANE_RELEASE_VERSION}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "${MORVANE_DEVELOPER}")
 set(CPACK_PACKAGE_CONTACT "${MORVANE_DEVELOPER}")
 if(MORVANE_HELPDESK)

@@ -20,6 +20,10 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = RunCommand(std::vector<std::string>(argv + 1, argv + argc), stdout, stderr))
         return *status;
 
+#ifdef MORVANE_NO_DESKTOP
+    std::fprintf(stderr, "morvane: this build has no desktop program: the window and --report are not available\n");
+    return 127;
+#endif
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string command = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : std::string(argv[0]);

@@ -19,9 +19,8 @@ struct TAnswer {
     std::string lever, outcome, lowest, highest;
 };
 
-// The answer by the rule, from every text the field can show over its range: closest outcome
-// text, then nearest the reference, then the lower value.
-TAnswer fullSearch(TLeverSweep& lever, int row, double target)
+// The point of every text the field can show over its range.
+std::vector<TLeverPoint> everyPoint(TLeverSweep& lever)
 {
     const TNumberField& field = lever.Field();
     const double unit = field.Type == TNumberField::Integer ? 1 : std::pow(10.0, -field.Decimals);
@@ -33,6 +32,13 @@ TAnswer fullSearch(TLeverSweep& lever, int row, double target)
             points.push_back(lever.Typed(text));
         previous = text;
     }
+    return points;
+}
+
+// The answer by the rule, from every point: closest outcome text, then nearest the reference,
+// then the lower value.
+TAnswer fullSearch(const TLeverSweep& lever, const std::vector<TLeverPoint>& points, int row, double target)
+{
     TAnswer answer;
     const TLeverPoint* best = nullptr;
     const TLeverPoint *lowest = nullptr, *highest = nullptr;
@@ -68,11 +74,12 @@ TAnswer fullSearch(TLeverSweep& lever, int row, double target)
     return answer;
 }
 
-void expectFullSearch(TLeverSweep& lever, int row, double target)
+// Against the points of everyPoint(lever), which many targets of one lever share.
+void expectFullSearch(TLeverSweep& lever, const std::vector<TLeverPoint>& points, int row, double target)
 {
     SCOPED_TRACE("kind " + std::to_string(lever.Kind()) + ", row " + std::to_string(row) + ", target "
                  + ShortNumberText(target));
-    const TAnswer expected = fullSearch(lever, row, target);
+    const TAnswer expected = fullSearch(lever, points, row, target);
     const TGoalSeek seek = SeekGoal(lever, row, target);
     ASSERT_EQ(seek.Reached, expected.reached) << seek.Message;
     EXPECT_EQ(seek.LowestText, expected.lowest);
@@ -81,6 +88,11 @@ void expectFullSearch(TLeverSweep& lever, int row, double target)
         EXPECT_EQ(seek.Found->LeverText, expected.lever) << seek.Message;
         EXPECT_EQ(seek.Found->Column[static_cast<std::size_t>(row)], expected.outcome);
     }
+}
+
+void expectFullSearch(TLeverSweep& lever, int row, double target)
+{
+    expectFullSearch(lever, everyPoint(lever), row, target);
 }
 
 // Targets that once missed: called out of reach, with the wrong range, not the closest, or
@@ -104,15 +116,16 @@ TEST_F(GoalSeek, FindsWhatAFullSearchFinds)
     // Every kind, rows of each section, targets from the sweep and between its points.
     for (int kind = 0; kind < AlternativeKindCount; ++kind) {
         TLeverSweep lever(s, kind);
+        const std::vector<TLeverPoint> every = everyPoint(lever);
         for (int row : {srGrazingDays, srResidualHerbage, srAverageGrassIntake, srUtilisation, srAverageMilk}) {
             const std::vector<TLeverPoint> points = lever.Sweep(lever.Minimum(), lever.Maximum(), 4);
             for (std::size_t i = 0; i < points.size(); ++i) {
                 const std::optional<double> outcome = points[i].Outcome(row);
                 if (!outcome)
                     continue;
-                expectFullSearch(lever, row, *outcome);
+                expectFullSearch(lever, every, row, *outcome);
                 if (i + 1 < points.size() && points[i + 1].Outcome(row))
-                    expectFullSearch(lever, row, (*outcome + *points[i + 1].Outcome(row)) / 2);
+                    expectFullSearch(lever, every, row, (*outcome + *points[i + 1].Outcome(row)) / 2);
             }
         }
     }

@@ -1,6 +1,6 @@
 # Installs the desktop files into PREFIX and checks that they are complete and valid:
-#   cmake -DBUILD_DIR=... -DPREFIX=... [-DAPPSTREAMCLI=...] [-DUPDATE_MIME_DATABASE=...]
-#         [-DDESKTOP_FILE_VALIDATE=...] -P DesktopInstallCheck.cmake
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DRELEASE_VERSION=... -DRELEASE_DATE=... [-DAPPSTREAMCLI=...]
+#         [-DUPDATE_MIME_DATABASE=...] [-DDESKTOP_FILE_VALIDATE=...] -P DesktopInstallCheck.cmake
 # The validators are optional: a machine without them checks the rest.
 cmake_minimum_required(VERSION 3.25)
 
@@ -43,7 +43,8 @@ endforeach()
 
 file(READ "${PREFIX}/share/metainfo/${app_id}.metainfo.xml" metainfo)
 foreach(expected "<id>${app_id}</id>" "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>"
-                 "<mediatype>application/x-morvane-scenario</mediatype>" "<release version=")
+                 "<mediatype>application/x-morvane-scenario</mediatype>"
+                 "<release version=\"${RELEASE_VERSION}\" date=\"${RELEASE_DATE}\"/>")
     string(FIND "${metainfo}" "${expected}" at)
     if(at LESS 0)
         fail("the metainfo file lacks '${expected}'")
