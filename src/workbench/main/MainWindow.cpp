@@ -351,8 +351,28 @@ bool TFrmHoofdFormulier::event(QEvent* event)
             this, [this] { guarded([this] { FormActivate(); }); }, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }
+namespace {
+
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
+bool isUndoOrRedo(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Z
+            && (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)))
+           || (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier);
+}
+
+}  // namespace
+
 bool TFrmHoofdFormulier::eventFilter(QObject* watched, QEvent* event)
 {
+    // Undo and Redo are the document's, also where a field or a cell being typed in has an
+    // undo of its own: the field does not take the keys, the Edit menu's shortcuts do.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && isUndoOrRedo(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     // A sheet changes only when what was typed in the field with the focus can be taken: a
     // refused first grazing day keeps the sheet and the focus.
     if (event->type() == QEvent::MouseButtonPress && watched == TabMorvane->tabBar()) {

@@ -73,7 +73,7 @@ protected:
 
     void act()
     {
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
         case 1: {
             const TNumberFieldRow& field = NumberFieldRows[static_cast<std::size_t>(pick(NumberFieldCount))];
@@ -139,21 +139,25 @@ protected:
             case 0:
                 log << QStringLiteral("File > New");
                 w->MitNieuwClick();
+                fileActionDone();
                 return;
             case 1:
                 log << QStringLiteral("File > Open the reference file");
                 testSeam().fileNames.push_back(reference);
                 w->MitOpenenClick();
+                fileActionDone();
                 return;
             case 2:
                 log << QStringLiteral("File > Save as");
                 testSeam().fileNames.push_back(saved);
                 w->MitOpslaanalsClick();
+                fileActionDone();
                 return;
             default:
                 log << QStringLiteral("File > Open the saved file");
                 testSeam().fileNames.push_back(saved);
                 w->MitOpenenClick();
+                fileActionDone();
                 return;
             }
         case 9: {
@@ -173,14 +177,41 @@ protected:
             control<QButtonGroup>("GrpDetail")->button(situation)->click();
             return;
         }
+        case 11: {
+            // Undo and Redo by their keys, wherever the focus is.
+            static const struct {
+                const char* name;
+                QKeyCombination key;
+            } keys[] = {{"Ctrl+Z", Qt::CTRL | Qt::Key_Z},
+                        {"Ctrl+Z", Qt::CTRL | Qt::Key_Z},
+                        {"Ctrl+Y", Qt::CTRL | Qt::Key_Y},
+                        {"Ctrl+Shift+Z", Qt::CTRL | Qt::SHIFT | Qt::Key_Z}};
+            const auto& key = keys[pick(std::size(keys))];
+            log << QString::fromLatin1(key.name);
+            QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+            QTest::keyClick(focus, key.key.key(), key.key.keyboardModifiers());
+            return;
+        }
         default: toSheet(static_cast<TSheet>(pick(SheetCount))); return;
         }
+    }
+
+    // New, Open and Save as make the scenario as it stands the saved one.
+    void fileActionDone()
+    {
+        if (!doc().Modified())
+            clean = doc().ToFile();
     }
 
     // What must hold after every action.
     void check()
     {
         ASSERT_EQ(ControlsNotShowingTheDocument(*w), QStringList());
+        // The caption marks exactly a scenario that is not the saved one; undone back to the
+        // saved state it is that state.
+        ASSERT_EQ(ShownCaption(*w).contains(QLatin1Char('*')), doc().Modified());
+        if (!doc().Modified())
+            ASSERT_TRUE(doc().ToFile() == clean);
         const int sheet = sheets()->currentIndex();
         if (sheet < 4)
             return;
@@ -212,6 +243,7 @@ protected:
     }
 
     std::mt19937 random;
+    ScenarioFile clean;
     QStringList log;
     QString saved;
     QString reference;
@@ -224,6 +256,7 @@ TEST_P(ViewProperty, WhatIsShownIsCalculatedFromWhatIsShown)
         testSeam().fileNames.push_back(QString::fromStdString(TestDataPath("standard.mvz")));
         w->MitOpenenClick();
     }
+    clean = doc().ToFile();
     for (int step = 0; step < 60; ++step) {
         act();
         check();
