@@ -1,6 +1,7 @@
 #pragma once
 // The arguments of the morvane command: the commands it runs itself, without Qt (--calc,
-// --sweep, --seek, --help, --version), and those it leaves to the desktop program.
+// --sweep, --seek, --map, --compare, --help, --version), and those it leaves to the desktop
+// program.
 
 #include <cstdio>
 #include <optional>

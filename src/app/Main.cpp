@@ -1,7 +1,7 @@
-// morvane: the command a user runs. The calculation (--calc), the exploring of a lever
-// (--sweep, --seek), the help and the version run here on the scenario document alone,
-// without starting Qt; the windows and the report are the desktop program's, which this
-// command becomes.
+// morvane: the command a user runs. The calculation (--calc), exploring (--sweep, --seek,
+// --map), comparing (--compare), the help and the version run here on the scenario document
+// alone, without starting Qt; the windows and the report are the desktop program's, which
+// this command becomes.
 
 #include "app/Commands.h"
 #include "app/Launcher.h"

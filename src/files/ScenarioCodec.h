@@ -1,7 +1,8 @@
 #pragma once
 // The scenario file ("mvz"): the inputs of the four input sheets and the two alternatives as a
 // flat sequence of items identified only by their position. This unit knows the items and
-// their kinds; mapping them to controls is the main window's business.
+// their kinds; which field of the scenario document an item holds is the document's table of
+// input fields' business.
 
 #include "files/ScenarioErrors.h"
 #include "files/ScenarioGrid.h"
