@@ -334,9 +334,12 @@ void TStringGrid::setHint(const QString& hint)
 
 void TStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    if (editor == editor_)
+    const bool ours = editor == editor_;
+    if (ours)
         editor_ = nullptr;
     QTableWidget::closeEditor(editor, hint);
+    if (ours)
+        emit editorClosed();
 }
 
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -62,6 +62,8 @@ signals:
     void selectingCell(int col, int row);
     // The focus went from the grid or its editor to another control of the window.
     void focusLeft();
+    // A cell's editor closed: what was typed in it is finished.
+    void editorClosed();
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -58,6 +58,7 @@ TStringGrid* TFieldBinding::Grid(TGridId id)
             grid->setEditing(*editable);
         grid->setHint(QString::fromStdString(document.CellHint(id, col, row)));
     });
+    QObject::connect(grid, &TStringGrid::editorClosed, owner_, [this] { editor_.EndTyping(); });
     QObject::connect(grid, &TStringGrid::focusLeft, owner_, [this, grid] {
         editor_.EndTyping();
         // GrdExit: no cell shows as selected.
