@@ -10,6 +10,7 @@ shift || true
 packages=(
     build-essential cmake pkg-config git
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6 libxkbcommon-dev
+    libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-format
     fonts-liberation fonts-dejavu-core

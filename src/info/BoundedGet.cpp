@@ -1,228 +1,216 @@
 #include "info/BoundedGet.h"
 
-#include "info/VersionCheck.h"
+#include <curl/curl.h>
+#include <sys/socket.h>
 
-#include <QSslSocket>
-#include <QTcpSocket>
-
-#include <memory>
-#include <optional>
+#include <algorithm>
+#include <atomic>
 
 namespace {
 
-constexpr qint64 MaxChunkLine = 1024;
+// Curl looks at the progress callback only after up to a hundred reads in a row: with a small
+// read buffer it reads little past a limit that only that callback sees (the body of a redirect
+// it follows, which it reads without passing on).
+constexpr long ReadBufferBytes = 1024;
+// The kernel takes no more than this ahead of curl, so a server that floods gets little further
+// than the limits let curl read.
+constexpr int SocketBufferBytes = 64 * 1024;
 
-std::optional<qint64> Number(const QByteArray& text, int base)
+bool CurlReady()
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok, base);
-    return ok && value >= 0 ? std::optional<qint64>(value) : std::nullopt;
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
 }
 
-// The answer as it comes in: header, then a body of a known length, in chunks or up to the end.
-class TAnswerReader {
-public:
-    explicit TAnswerReader(qint64 maxBytes) : maxBytes_(maxBytes) { }
-
-    // Takes what came; true once the answer is whole.
-    bool Take(const QByteArray& data)
-    {
-        raw_ += data;
-        if (!headerRead_ && !readHeader())
-            return false;
-        return readBody();
-    }
-    // The server closed the connection: an answer without a length ends here.
-    bool Closed() const { return headerRead_ && !length_ && !chunked_; }
-    THttpAnswer& Answer() { return answer_; }
-
-private:
-    bool readHeader()
-    {
-        qsizetype end = raw_.indexOf("\r\n\r\n");
-        qsizetype skip = 4;
-        const qsizetype bare = raw_.indexOf("\n\n");
-        if (bare >= 0 && (end < 0 || bare < end)) {
-            end = bare;
-            skip = 2;
-        }
-        if ((end < 0 ? raw_.size() : end) > MaxHttpHeaderBytes)
-            throw EVersionCheck(QStringLiteral("The server's header is larger than %1 bytes.").arg(MaxHttpHeaderBytes));
-        if (end < 0)
-            return false;
-        const QList<QByteArray> lines = raw_.left(end).split('\n');
-        raw_.remove(0, end + skip);
-        headerRead_ = true;
-
-        const QList<QByteArray> status = lines.value(0).trimmed().split(' ');
-        const std::optional<qint64> code =
-            status.size() >= 2 && status[0].startsWith("HTTP/") ? Number(status[1], 10) : std::nullopt;
-        if (!code || *code < 100 || *code > 999)
-            throw EVersionCheck(QStringLiteral("The server's answer is not HTTP."));
-        answer_.Status = static_cast<int>(*code);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const qsizetype colon = lines[i].indexOf(':');
-            if (colon <= 0)
-                continue;
-            const QByteArray name = lines[i].left(colon).trimmed().toLower();
-            const QByteArray value = lines[i].mid(colon + 1).trimmed();
-            if (name == "content-length") {
-                length_ = Number(value, 10);
-                if (!length_)
-                    throw EVersionCheck(QStringLiteral("The server's answer is not HTTP."));
-            } else if (name == "transfer-encoding") {
-                chunked_ = value.toLower().contains("chunked");
-            } else if (name == "location") {
-                answer_.Location = value;
-            }
-        }
-        if (chunked_)
-            length_.reset();
-        if (length_ && *length_ > maxBytes_)
-            tooLarge();
-        return true;
-    }
-
-    bool readBody()
-    {
-        if (!chunked_) {
-            answer_.Body += raw_;
-            raw_.clear();
-            if (answer_.Body.size() > maxBytes_)
-                tooLarge();
-            if (length_ && answer_.Body.size() >= *length_) {
-                answer_.Body.truncate(*length_);
-                return true;
-            }
-            return false;
-        }
-        for (;;) {
-            if (chunkLeft_ == 0) {
-                const qsizetype end = raw_.indexOf('\n');
-                if (end < 0) {
-                    if (raw_.size() > MaxChunkLine)
-                        throw EVersionCheck(QStringLiteral("The server's answer is not HTTP."));
-                    return false;
-                }
-                const QByteArray line = raw_.left(end);
-                raw_.remove(0, end + 1);
-                if (afterChunk_) {  // the line break that ends a chunk's data
-                    afterChunk_ = false;
-                    continue;
-                }
-                const qsizetype extension = line.indexOf(';');
-                const std::optional<qint64> size = Number(extension < 0 ? line : line.left(extension), 16);
-                if (!size)
-                    throw EVersionCheck(QStringLiteral("The server's answer is not HTTP."));
-                if (*size == 0)
-                    return true;  // trailers, if any, are not needed
-                if (answer_.Body.size() + *size > maxBytes_)
-                    tooLarge();
-                chunkLeft_ = *size;
-            }
-            const qint64 take = std::min<qint64>(chunkLeft_, raw_.size());
-            answer_.Body += raw_.left(take);
-            raw_.remove(0, take);
-            chunkLeft_ -= take;
-            if (chunkLeft_ > 0)
-                return false;
-            afterChunk_ = true;
-        }
-    }
-
-    [[noreturn]] void tooLarge() const
-    {
-        throw EVersionCheck(QStringLiteral("The version file is larger than %1 bytes.").arg(maxBytes_));
-    }
-
-    const qint64 maxBytes_;
-    QByteArray raw_;
-    bool headerRead_ = false;
-    std::optional<qint64> length_;
-    bool chunked_ = false;
-    qint64 chunkLeft_ = 0;
-    bool afterChunk_ = false;
-    THttpAnswer answer_;
-};
-
-QByteArray Request(const QUrl& url)
+int LimitSocketBuffer(void*, curl_socket_t socket, curlsocktype)
 {
-    QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (url.hasQuery())
-        target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
-    const QByteArray host = url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded).toLatin1();
-    return "GET " + target + " HTTP/1.1\r\nHost: " + host
-           + "\r\nAccept: text/plain, */*\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+    const int size = SocketBufferBytes;
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    return CURL_SOCKOPT_OK;
+}
+
+TGetResult Failure(std::string why)
+{
+    TGetResult result;
+    result.Error = std::move(why);
+    return result;
 }
 
 }  // namespace
 
-THttpAnswer BoundedGet(const QUrl& url, qint64 maxBytes, QEventLoop& loop, QEventLoop::ProcessEventsFlags serve)
-{
-    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    if (secure && !QSslSocket::supportsSsl())
-        throw EVersionCheck(QStringLiteral("This system cannot make https connections."));
-    std::unique_ptr<QTcpSocket> socket(secure ? new QSslSocket : new QTcpSocket);
-    // Qt reads no further ahead of the reader than this.
-    socket->setReadBufferSize(64 * 1024);
+struct TBoundedGet::TTransfer {
+    TGetLimits limits;
+    CURL* easy = nullptr;
+    CURLM* multi = nullptr;
+    std::atomic<bool> cancelled {false};
+    bool ran = false;
+    bool headerTooLarge = false;
+    bool bodyTooLarge = false;
+    char error[CURL_ERROR_SIZE] = {};
+    TGetResult result;
 
-    TAnswerReader reader(maxBytes);
-    bool whole = false;
-    std::optional<EVersionCheck> failure;
-    const auto fail = [&](const EVersionCheck& why) {
-        if (!failure && !whole)
-            failure = why;
-        socket->abort();
-        loop.quit();
-    };
-    const auto send = [&] { socket->write(Request(url)); };
-    if (secure)
-        QObject::connect(static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, send);
-    else
-        QObject::connect(socket.get(), &QTcpSocket::connected, send);
-    QObject::connect(socket.get(), &QTcpSocket::readyRead, [&] {
-        try {
-            if (!whole && !failure && reader.Take(socket->readAll())) {
-                whole = true;
-                socket->abort();
-                loop.quit();
-            }
-        } catch (const EVersionCheck& why) {
-            fail(why);
+    static std::size_t TakeHeader(char*, std::size_t size, std::size_t count, void* self)
+    {
+        TTransfer& t = *static_cast<TTransfer*>(self);
+        const std::size_t bytes = size * count;
+        t.result.HeaderBytes += static_cast<std::int64_t>(bytes);
+        if (t.result.HeaderBytes > MaxHttpHeaderBytes) {
+            t.headerTooLarge = true;
+            return 0;
         }
-    });
-    QObject::connect(socket.get(), &QTcpSocket::disconnected, [&] {
-        if (!whole && !failure) {
-            if (reader.Closed())
-                whole = true;
+        return bytes;
+    }
+
+    // Checked here and not by the announced length alone: a chunked body announces none.
+    static std::size_t TakeBody(char* data, std::size_t size, std::size_t count, void* self)
+    {
+        TTransfer& t = *static_cast<TTransfer*>(self);
+        const std::size_t bytes = size * count;
+        t.result.BodyBytes += static_cast<std::int64_t>(bytes);
+        if (t.result.BodyBytes > t.limits.MaxBodyBytes) {
+            t.bodyTooLarge = true;
+            return 0;
+        }
+        t.result.Body.append(data, bytes);
+        return bytes;
+    }
+
+    // Also sees the bodies that curl reads without passing them on (of redirects it follows).
+    static int Progress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t)
+    {
+        TTransfer& t = *static_cast<TTransfer*>(self);
+        if (downloaded > t.limits.MaxBodyBytes)
+            t.bodyTooLarge = true;
+        return t.bodyTooLarge || t.cancelled ? 1 : 0;
+    }
+
+    TGetResult Outcome(CURLcode code)
+    {
+        TGetResult outcome = std::move(result);
+        outcome.Outcome = TGetResult::End::Failed;
+        if (cancelled) {
+            outcome.Outcome = TGetResult::End::Cancelled;
+        } else if (headerTooLarge) {
+            outcome.Error = "The server's header is larger than " + std::to_string(MaxHttpHeaderBytes) + " bytes.";
+        } else if (bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            outcome.Error = "The answer's body is larger than " + std::to_string(limits.MaxBodyBytes) + " bytes.";
+        } else if (code == CURLE_OPERATION_TIMEDOUT) {
+            outcome.Error = "The server did not answer within " + std::to_string(limits.TimeoutMs) + " ms.";
+        } else if (code == CURLE_TOO_MANY_REDIRECTS) {
+            outcome.Error = "The server redirected more than " + std::to_string(MaxHttpRedirects) + " times.";
+        } else if (code != CURLE_OK) {
+            outcome.Error = curl_easy_strerror(code);
+            if (*error)
+                outcome.Error += std::string(": ") + error;
+        } else {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            if (status >= 200 && status <= 299)
+                outcome.Outcome = TGetResult::End::Whole;
             else
-                failure =
-                    EVersionCheck(QStringLiteral("The server closed the connection before its answer was whole."));
+                outcome.Error = "The server answered with HTTP status " + std::to_string(status) + ".";
         }
-        loop.quit();
-    });
-    QObject::connect(socket.get(), &QTcpSocket::errorOccurred, [&](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return;  // said by disconnected
-        fail(EVersionCheck(socket->errorString()));
-    });
+        if (outcome.Outcome != TGetResult::End::Whole)
+            outcome.Body.clear();
+        return outcome;
+    }
+};
 
-    const quint16 port = static_cast<quint16>(url.port(secure ? 443 : 80));
-    if (secure)
-        static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(url.host(), port);
-    else
-        socket->connectToHost(url.host(), port);
+std::string RedirectProtocols(const std::string& url)
+{
+    // The scheme as curl itself reads it (in any case, or guessed).
+    std::string scheme;
+    if (CURLU* parts = curl_url()) {
+        char* text = nullptr;
+        if (curl_url_set(parts, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK
+            && curl_url_get(parts, CURLUPART_SCHEME, &text, 0) == CURLUE_OK)
+            scheme = text;
+        curl_free(text);
+        curl_url_cleanup(parts);
+    }
+    return scheme == "https" ? "https" : "http,https";
+}
 
-    if (!whole && !failure)
-        loop.exec(serve);
-    // Whatever happened, nothing more is read.
-    socket->disconnect();
-    socket->abort();
-    if (failure)
-        throw *failure;
-    if (!whole)
-        throw EVersionCheckInterrupted();
-    return reader.Answer();
+TBoundedGet::TBoundedGet(const std::string& url, const TGetLimits& limits) : transfer_(std::make_unique<TTransfer>())
+{
+    TTransfer& t = *transfer_;
+    t.limits = limits;
+    // A deadline of 0 would be none at all.
+    t.limits.TimeoutMs = std::max(1L, limits.TimeoutMs);
+    if (!CurlReady())
+        return;
+    t.easy = curl_easy_init();
+    t.multi = curl_multi_init();
+    if (!t.easy || !t.multi)
+        return;
+
+    CURL* easy = t.easy;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxHttpRedirects);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocols(url).c_str());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, t.limits.TimeoutMs);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, t.limits.TimeoutMs);
+    // Straight to the server: no proxy from the environment.
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    // No Accept-Encoding is sent, so the body comes as it is: nothing to unpack past the limit.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.MaxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, ReadBufferBytes);
+    curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, LimitSocketBuffer);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &TTransfer::TakeHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TTransfer::TakeBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &TTransfer::Progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+    // Signals are the program's; and a cancelled lookup of the host is left to end by itself.
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+}
+
+TBoundedGet::~TBoundedGet()
+{
+    TTransfer& t = *transfer_;
+    if (t.multi)
+        curl_multi_cleanup(t.multi);
+    if (t.easy)
+        curl_easy_cleanup(t.easy);
+}
+
+TGetResult TBoundedGet::Run()
+{
+    TTransfer& t = *transfer_;
+    if (!t.easy || !t.multi)
+        return Failure("The HTTP library could not be started.");
+    if (t.ran)
+        return Failure("The transfer has run already.");
+    t.ran = true;
+
+    // The multi interface rather than curl_easy_perform: its wait can be woken by Cancel.
+    curl_multi_add_handle(t.multi, t.easy);
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (running > 0 && !t.cancelled) {
+        if (curl_multi_perform(t.multi, &running) != CURLM_OK)
+            break;
+        if (running > 0)
+            curl_multi_poll(t.multi, nullptr, 0, 1000, nullptr);
+    }
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(t.multi, &left))
+        if (message->msg == CURLMSG_DONE)
+            code = message->data.result;
+    curl_multi_remove_handle(t.multi, t.easy);
+    return t.Outcome(code);
+}
+
+void TBoundedGet::Cancel()
+{
+    TTransfer& t = *transfer_;
+    t.cancelled = true;
+    if (t.multi)
+        curl_multi_wakeup(t.multi);
 }

@@ -1,24 +1,51 @@
 #pragma once
-// One HTTP GET whose every byte counts against a limit: the program reads the answer itself,
-// on its own thread, so that it can end the connection the moment the limit or the deadline
-// is reached. (A server that sends a header without end would otherwise hold a network thread
-// reading it for as long as it keeps sending.)
+// One HTTP GET with libcurl whose answer counts against limits: curl ends the transfer the
+// moment the header or the body passes its limit or the deadline is over, so a server that
+// sends without end can keep it neither waiting nor reading. Plain C++: it runs off the
+// user-interface thread.
 
-#include <QByteArray>
-#include <QEventLoop>
-#include <QUrl>
+#include <cstdint>
+#include <memory>
+#include <string>
 
-// Longest header an answer may have, status line included.
-constexpr qint64 MaxHttpHeaderBytes = 16 * 1024;
+// Longest header of an answer, status lines of redirects included.
+constexpr std::int64_t MaxHttpHeaderBytes = 16 * 1024;
+// Redirects followed at most.
+constexpr long MaxHttpRedirects = 5;
 
-struct THttpAnswer {
-    int Status = 0;
-    QByteArray Location;  // of a redirect, as sent
-    QByteArray Body;
+struct TGetLimits {
+    long TimeoutMs = 5000;              // the whole transfer, redirects included
+    std::int64_t MaxBodyBytes = 65536;  // of any answer, inclusive
 };
 
-// GETs url (http or https), serving events in loop until the answer is whole. Throws
-// EVersionCheck when the connection fails, the answer is malformed, its header passes
-// MaxHttpHeaderBytes or its body maxBytes, and EVersionCheckInterrupted when the loop is ended
-// from outside first (a deadline, the program quitting).
-THttpAnswer BoundedGet(const QUrl& url, qint64 maxBytes, QEventLoop& loop, QEventLoop::ProcessEventsFlags serve);
+struct TGetResult {
+    enum class End { Whole, Failed, Cancelled };
+    End Outcome = End::Failed;
+    std::string Body;   // when Whole
+    std::string Error;  // when Failed
+    // What curl passed on: header lines and body bytes of every answer, the one that broke a
+    // limit included.
+    std::int64_t HeaderBytes = 0;
+    std::int64_t BodyBytes = 0;
+};
+
+// The protocols a redirect from url may go to: never from https back to http.
+std::string RedirectProtocols(const std::string& url);
+
+class TBoundedGet {
+public:
+    // GET url (http or https) within limits; a status other than 2xx is a failure.
+    TBoundedGet(const std::string& url, const TGetLimits& limits);
+    ~TBoundedGet();
+    TBoundedGet(const TBoundedGet&) = delete;
+    TBoundedGet& operator=(const TBoundedGet&) = delete;
+
+    // Runs the transfer on the calling thread until it ends; once only.
+    TGetResult Run();
+    // From any thread: Run ends at once with Cancelled.
+    void Cancel();
+
+private:
+    struct TTransfer;
+    std::unique_ptr<TTransfer> transfer_;
+};

@@ -2,6 +2,7 @@
 
 #include "info/InfoWindow.h"
 #include "info/VersionCheck.h"
+#include "info/VersionFetch.h"
 #include "ui/DialogSeam.h"
 
 #include <QScopeGuard>
@@ -34,6 +35,8 @@ TNxInfoBox::TNxInfoBox(QObject* parent) : QObject(parent)
 {
 }
 
+TNxInfoBox::~TNxInfoBox() = default;
+
 QWidget* TNxInfoBox::ParentWidget() const
 {
     return qobject_cast<QWidget*>(parent());
@@ -63,9 +66,9 @@ QString TNxInfoBox::DatabaseEngineVersion()
 
 void TNxInfoBox::CheckVersion(bool Verbose)
 {
-    // The windows stay usable while the check waits: a check asked for meanwhile is answered
-    // by the one running, verbosely if either asked for that.
-    if (checking_) {
+    // A check asked for while one runs (the menu item during the start-up check) is answered by
+    // the one running, verbosely if either asked for that.
+    if (fetch_) {
         verbose_ = verbose_ || Verbose;
         return;
     }
@@ -77,20 +80,22 @@ void TNxInfoBox::CheckVersion(bool Verbose)
         return;
     }
 
-    checking_ = true;
     verbose_ = Verbose;
-    const auto done = qScopeGuard([this] { checking_ = false; });
-    TVersionFile latest;
-    try {
-        latest = ReadVersionFile(WithHttpScheme(VersieAdres), QStringLiteral("/") + VersieFile,
-                                 VersionCheckWait(TimeoutMs), MaxBytes);
-    } catch (const EVersionCheckInterrupted&) {
-        return;
-    } catch (const EVersionCheck&) {
+    fetch_ = std::make_unique<TVersionFetch>(WithHttpScheme(VersieAdres), QStringLiteral("/") + VersieFile,
+                                             VersionCheckWait(TimeoutMs), MaxBytes);
+    connect(fetch_.get(), &TVersionFetch::Finished, this, &TNxInfoBox::ShowVersionAnswer, Qt::QueuedConnection);
+    fetch_->Start();
+}
+
+void TNxInfoBox::ShowVersionAnswer(const TVersionAnswer& answer)
+{
+    // The check counts as running until its boxes are closed.
+    const auto done = qScopeGuard([this] { fetch_.reset(); });
+    if (!answer.Ok) {
         ShowCheckFailed();
         return;
     }
-
+    const TVersionFile& latest = answer.File;
     const bool upToDate = !latest.Version.isEmpty() && Versie.contains(latest.Version, Qt::CaseSensitive);
     if (upToDate) {
         if (verbose_)

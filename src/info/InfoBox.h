@@ -9,9 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
+class TVersionFetch;
+struct TVersionAnswer;
 
 class TNxInfoBox : public QObject {
     Q_OBJECT
@@ -33,6 +36,8 @@ class TNxInfoBox : public QObject {
 public:
     // Message boxes are shown over the parent when it is a widget.
     explicit TNxInfoBox(QObject* parent = nullptr);
+    // A check still running is cancelled.
+    ~TNxInfoBox() override;
 
     QString ProgAfkorting = QStringLiteral("Morvane");
     QString ProgNaam = QStringLiteral("Morvane");
@@ -57,19 +62,23 @@ public:
     bool HasWebsite() const { return !WebAdres.trimmed().isEmpty(); }
     // There is no database engine on this platform: always "n.v.t.".
     static QString DatabaseEngineVersion();
-    // Asks the web server for a newer version. Verbose also reports "up to date". Without a
+    // Asks the web server for a newer version and returns at once: the outcome is shown when
+    // the answer comes, through the event loop. Verbose also reports "up to date". Without a
     // configured server the quiet check says nothing and the verbose one says that there is
-    // none. Once the program's event loop runs, the windows stay usable while it waits.
+    // none.
     void CheckVersion(bool Verbose);
+    // A check was asked for and its outcome is not yet shown (or its boxes are still open).
+    bool CheckingVersion() const { return fetch_ != nullptr; }
 
 private:
     QWidget* ParentWidget() const;
     QString CurrentVersionText() const;
+    void ShowVersionAnswer(const TVersionAnswer& answer);
     void ShowCheckFailed();
     void ShowNoVersionServer();
 
-    bool checking_ = false;
-    bool verbose_ = false;  // of the check running
+    std::unique_ptr<TVersionFetch> fetch_;  // of the check running
+    bool verbose_ = false;                  // of the check running
 };
 
 // Minor version of a database engine from its major version and build date; none for an

@@ -2,11 +2,8 @@
 
 #include "info/BoundedGet.h"
 
-#include <QEventLoop>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -23,54 +20,6 @@ QString DecodeText(const QByteArray& bytes)
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
-}
-
-QByteArray HttpGet(QUrl url, int timeoutMs, qint64 maxBytes)
-{
-    if (timeoutMs <= 0)
-        timeoutMs = MORVANE_VERSION_TIMEOUT_MS;
-    constexpr int MaxRedirects = 5;
-
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    bool late = false;
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        late = true;
-        loop.quit();
-    });
-    deadline.start(timeoutMs);
-    // The windows stay usable meanwhile: the deadline bounds the wait, not the user. Before the
-    // program's event loop runs, though, a request to quit would be lost (quit() does nothing
-    // then) and leave the program running without a window: user input waits until then.
-    const QEventLoop::ProcessEventsFlags serve =
-        QThread::currentThread()->loopLevel() > 0 ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
-
-    for (int redirects = 0;; ++redirects) {
-        THttpAnswer answer;
-        try {
-            answer = BoundedGet(url, maxBytes, loop, serve);
-        } catch (const EVersionCheckInterrupted&) {
-            if (late)
-                throw EVersionCheck(QStringLiteral("The server did not answer within %1 ms.").arg(timeoutMs));
-            throw;  // the program is quitting
-        }
-        if (answer.Status >= 300 && answer.Status <= 399 && !answer.Location.isEmpty()) {
-            // Followed as far as it stays on the web and never from https to http.
-            const QUrl next = url.resolved(QUrl::fromEncoded(answer.Location));
-            const QString scheme = next.scheme().toLower();
-            if (redirects == MaxRedirects)
-                throw EVersionCheck(QStringLiteral("The server redirected more than %1 times.").arg(MaxRedirects));
-            if (WebUrl(next.toString()).isEmpty() || (url.scheme().toLower() == u"https" && scheme != u"https"))
-                throw EVersionCheck(QStringLiteral("The server redirected to \"%1\".").arg(next.toString()));
-            url = next;
-            continue;
-        }
-        if (answer.Status < 200 || answer.Status > 299)
-            throw EVersionCheck(QStringLiteral("The server answered with HTTP status %1.").arg(answer.Status));
-        return answer.Body;
-    }
 }
 
 }  // namespace
@@ -99,11 +48,26 @@ TVersionFile SplitVersionFile(const QString& text)
 
 TVersionFile ReadVersionFile(const QString& host, const QString& path, int timeoutMs, qint64 maxBytes)
 {
+    TBoundedGet get(VersionFileUrl(host, path), {timeoutMs > 0 ? timeoutMs : MORVANE_VERSION_TIMEOUT_MS, maxBytes});
+    return VersionFileFrom(get.Run());
+}
+
+std::string VersionFileUrl(const QString& host, const QString& path)
+{
     const QString address = host + path;
     const QUrl url = WebUrl(address);
     if (url.isEmpty())
         throw EVersionCheck(QStringLiteral("\"%1\" is not a web address.").arg(address));
-    return SplitVersionFile(DecodeText(HttpGet(url, timeoutMs, maxBytes)));
+    return url.toEncoded().toStdString();
+}
+
+TVersionFile VersionFileFrom(const TGetResult& answer)
+{
+    if (answer.Outcome == TGetResult::End::Cancelled)
+        throw EVersionCheck(QStringLiteral("The version check was cancelled."));
+    if (answer.Outcome != TGetResult::End::Whole)
+        throw EVersionCheck(QString::fromStdString(answer.Error));
+    return SplitVersionFile(DecodeText(QByteArray::fromStdString(answer.Body)));
 }
 
 int VersionCheckWait(int timeoutMs)

@@ -8,18 +8,15 @@
 #include <QUrl>
 
 #include <stdexcept>
+#include <string>
+
+struct TGetResult;
 
 // A failed fetch: no connection, no answer in time, an error status or an oversized body.
 class EVersionCheck : public std::runtime_error {
 public:
     explicit EVersionCheck(const QString& message) : std::runtime_error(message.toStdString()) { }
     QString Message() const { return QString::fromStdString(what()); }
-};
-
-// The wait was ended from outside (the program is quitting): nothing is left to report.
-class EVersionCheckInterrupted : public EVersionCheck {
-public:
-    EVersionCheckInterrupted() : EVersionCheck(QStringLiteral("The version check was interrupted.")) { }
 };
 
 struct TVersionFile {
@@ -37,11 +34,18 @@ QString NextLine(const QString& text, qsizetype& pos);
 TVersionFile SplitVersionFile(const QString& text);
 
 // GET host + path (host with its scheme, e.g. "http://server/folder"; path "/file") and split
-// the body. Waits in a local event loop that keeps serving the windows (their user input once
-// the program's event loop runs), aborting the request at the deadline (0 or less: the
-// built-in one). Throws EVersionCheck on any failure.
+// the body, blocking the calling thread until the deadline at most (0 or less: the built-in
+// one). Throws EVersionCheck on any failure. The windows use TVersionFetch, which does this on
+// a thread of its own.
 TVersionFile ReadVersionFile(const QString& host, const QString& path, int timeoutMs = MORVANE_VERSION_TIMEOUT_MS,
                              qint64 maxBytes = MORVANE_VERSION_MAX_BYTES);
+
+// The address of the version file as curl takes it; throws EVersionCheck when host + path is
+// no http or https address.
+std::string VersionFileUrl(const QString& host, const QString& path);
+
+// The version file in a fetch's answer; throws EVersionCheck when the fetch did not succeed.
+TVersionFile VersionFileFrom(const TGetResult& answer);
 
 // The deadline of a check from a configured wait: 1 to 15 seconds, since a longer one would
 // hold up the start window; 0 or less means the built-in wait.

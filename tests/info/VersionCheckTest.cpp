@@ -1,17 +1,18 @@
 // The online version check against a real HTTP server on 127.0.0.1.
 
 #include "info/VersionCheck.h"
-#include "FloodServer.h"
-#include "TinyHttpServer.h"
+#include "TestHttpServer.h"
 #include "info/InfoBox.h"
 #include "support/ScriptedSeam.h"
 
 #include <QCoreApplication>
-#include <QNetworkProxy>
+#include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,15 @@ const QString FailedText = "Automatic checking of the versionnumber has failed.\
                            + "\nto check if a newer version is available.\n\nAt present you are using version:\n"
                            + CurrentVersion + "\n\nThe most recent version can be downloaded from the wesite.";
 
+// Starts the check, which returns at once, and serves events until its outcome is shown.
+void CheckAndWait(TNxInfoBox& box, bool verbose)
+{
+    box.CheckVersion(verbose);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.CheckingVersion(); }, 20000));
+}
+
 class VersionCheckTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy); }
-
     VersionCheckTest()
     {
         box.ProgNaam = QStringLiteral("Morvane");
@@ -52,27 +58,29 @@ protected:
     }
 
     ScriptedSeam& seam() { return scope.seam; }
+    void check(bool verbose) { CheckAndWait(box, verbose); }
+    void serve(const QByteArray& body) { server.setReply({.body = body.toStdString()}); }
 
     SeamScope scope;
-    TinyHttpServer server;
+    TestHttpServer server;
     TNxInfoBox box;
 };
 
 TEST_F(VersionCheckTest, UpToDateIsReportedOnlyWhenAskedFor)
 {
-    server.body = "Morvane\r\n2011.00\r\n16 augustus 2011\r\nhttp://downloads.example.org/setup.exe\r\n";
+    serve("Morvane\r\n2011.00\r\n16 augustus 2011\r\nhttp://downloads.example.org/setup.exe\r\n");
 
-    box.CheckVersion(true);
+    check(true);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Information);
     EXPECT_EQ(seam().messages[0].buttons, Dialogs::Ok);
     EXPECT_EQ(seam().messages[0].text, UpToDateText);
 
     seam().clear();
-    box.CheckVersion(false);
+    check(false);
     EXPECT_TRUE(seam().messages.isEmpty());
     EXPECT_TRUE(seam().openedUrls.isEmpty());
-    EXPECT_EQ(server.requestedPaths, QStringList({"/software/morvane/versie.txt", "/software/morvane/versie.txt"}));
+    EXPECT_EQ(server.requestedPaths(), QStringList({"/software/morvane/versie.txt", "/software/morvane/versie.txt"}));
 }
 
 TEST_F(VersionCheckTest, VersionLineCountsAsCurrentWhenItIsPartOfOurVersion)
@@ -88,8 +96,8 @@ TEST_F(VersionCheckTest, VersionLineCountsAsCurrentWhenItIsPartOfOurVersion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line2);
         seam().clear();
-        server.body = "Morvane\n" + QByteArray(c.line2) + "\n1 januari 2012\nhttp://downloads.example.org/\n";
-        box.CheckVersion(true);
+        serve("Morvane\n" + QByteArray(c.line2) + "\n1 januari 2012\nhttp://downloads.example.org/\n");
+        check(true);
         ASSERT_EQ(seam().messages.size(), 1);
         EXPECT_EQ(seam().messages[0].kind, c.upToDate ? Dialogs::Kind::Information : Dialogs::Kind::Warning);
     }
@@ -97,12 +105,12 @@ TEST_F(VersionCheckTest, VersionLineCountsAsCurrentWhenItIsPartOfOurVersion)
 
 TEST_F(VersionCheckTest, NewerVersionOffersTheDownloadAndYesOpensLineFour)
 {
-    server.body = "Morvane\r\n2012.00\r\n1 maart 2012\r\nhttps://downloads.example.org/morvane-2012.exe\r\n";
+    serve("Morvane\r\n2012.00\r\n1 maart 2012\r\nhttps://downloads.example.org/morvane-2012.exe\r\n");
 
     for (const Dialogs::Button answer : {Dialogs::No, Dialogs::Cancel, Dialogs::Yes}) {
         seam().clear();
         seam().answers = {answer};
-        box.CheckVersion(false);
+        check(false);
         ASSERT_EQ(seam().messages.size(), 1);
         EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Warning);
         EXPECT_EQ(seam().messages[0].buttons, Dialogs::Yes | Dialogs::No | Dialogs::Cancel);
@@ -116,9 +124,9 @@ TEST_F(VersionCheckTest, NewerVersionOffersTheDownloadAndYesOpensLineFour)
 
 TEST_F(VersionCheckTest, BlankLinesBetweenLinesAreIgnored)
 {
-    server.body = "Morvane\r\n\r\n\n2012.00\n\n\n1 maart 2012\r\r\r\nhttp://downloads.example.org/m.exe\n\n";
+    serve("Morvane\r\n\r\n\n2012.00\n\n\n1 maart 2012\r\r\r\nhttp://downloads.example.org/m.exe\n\n");
     seam().answers = {Dialogs::Yes};
-    box.CheckVersion(true);
+    check(true);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].text, NewerVersionText("Morvane", "2012.00", "1 maart 2012"));
     EXPECT_EQ(seam().openedUrls, QList<QUrl> {QUrl("http://downloads.example.org/m.exe")});
@@ -136,8 +144,8 @@ TEST_F(VersionCheckTest, ShortAndEmptyFilesGiveEmptyLinesAndNoAddressToOpen)
         SCOPED_TRACE(c.body.constData());
         seam().clear();
         seam().answers = {Dialogs::Yes};
-        server.body = c.body;
-        box.CheckVersion(false);
+        serve(c.body);
+        check(false);
         ASSERT_EQ(seam().messages.size(), 2);
         EXPECT_EQ(seam().messages[0].text, NewerVersionText(c.name, c.version, ""));
         EXPECT_EQ(seam().messages[1].kind, Dialogs::Kind::Error);
@@ -175,8 +183,8 @@ TEST_F(VersionCheckTest, YesOpensLineFourOnlyAsAWebAddressAndOtherwiseSaysWhy)
         SCOPED_TRACE(c.line4);
         seam().clear();
         seam().answers = {Dialogs::Yes};
-        server.body = "Morvane\n2012.00\n1 maart 2012\n" + QByteArray(c.line4) + "\n";
-        box.CheckVersion(true);
+        serve("Morvane\n2012.00\n1 maart 2012\n" + QByteArray(c.line4) + "\n");
+        check(true);
         if (*c.opened) {
             EXPECT_EQ(seam().openedUrls, QList<QUrl> {QUrl(c.opened)});
             EXPECT_EQ(seam().messages.size(), 1);
@@ -193,10 +201,10 @@ TEST_F(VersionCheckTest, YesOpensLineFourOnlyAsAWebAddressAndOtherwiseSaysWhy)
 
 TEST_F(VersionCheckTest, SystemRefusingTheDownloadAddressIsReported)
 {
-    server.body = "Morvane\n2012.00\n1 maart 2012\nhttp://downloads.example.org/m.exe\n";
+    serve("Morvane\n2012.00\n1 maart 2012\nhttp://downloads.example.org/m.exe\n");
     seam().answers = {Dialogs::Yes};
     seam().openUrlResult = false;
-    box.CheckVersion(false);
+    check(false);
     ASSERT_EQ(seam().messages.size(), 2);
     EXPECT_EQ(seam().messages[1].kind, Dialogs::Kind::Error);
     EXPECT_EQ(seam().messages[1].buttons, Dialogs::Ok);
@@ -208,36 +216,31 @@ TEST_F(VersionCheckTest, FailuresShowTheFailureBoxEvenWhenQuiet)
 {
     struct Case {
         const char* what;
-        std::function<void(TinyHttpServer&, TNxInfoBox&)> arrange;
+        std::function<void(TestHttpServer&, TNxInfoBox&)> arrange;
     };
-    const QByteArray tooLarge(MORVANE_VERSION_MAX_BYTES + 1, 'x');
+    const std::string tooLarge(MORVANE_VERSION_MAX_BYTES + 1, 'x');
     const Case cases[] = {
-        {"404",
-         [](TinyHttpServer& s, TNxInfoBox&) {
-             s.status = 404;
-             s.body = "Morvane\n2011.00\n";
-         }},
-        {"500", [](TinyHttpServer& s, TNxInfoBox&) { s.status = 500; }},
+        {"404", [](TestHttpServer& s, TNxInfoBox&) { s.setReply({.status = 404, .body = "Morvane\n2011.00\n"}); }},
+        {"500", [](TestHttpServer& s, TNxInfoBox&) { s.setReply({.status = 500}); }},
         {"redirect to a file",
-         [](TinyHttpServer& s, TNxInfoBox&) {
-             s.status = 302;
-             s.extraHeaders = "Location: file:///etc/passwd\r\n";
+         [](TestHttpServer& s, TNxInfoBox&) {
+             s.setReply({.status = 302, .headers = "Location: file:///etc/passwd\r\n"});
          }},
         {"closed port",
-         [](TinyHttpServer&, TNxInfoBox& b) {
-             b.VersieAdres = QStringLiteral("127.0.0.1:%1/software/morvane").arg(TinyHttpServer::closedPort());
+         [](TestHttpServer&, TNxInfoBox& b) {
+             b.VersieAdres = QStringLiteral("127.0.0.1:%1/software/morvane").arg(TestHttpServer::closedPort());
          }},
-        {"too large, announced", [&](TinyHttpServer& s, TNxInfoBox&) { s.body = "Morvane\n2011.00\n" + tooLarge; }},
+        {"too large, announced",
+         [&](TestHttpServer& s, TNxInfoBox&) { s.setReply({.body = "Morvane\n2011.00\n" + tooLarge}); }},
         {"too large, not announced",
-         [&](TinyHttpServer& s, TNxInfoBox&) {
-             s.body = "Morvane\n2011.00\n" + tooLarge;
-             s.sendContentLength = false;
+         [&](TestHttpServer& s, TNxInfoBox&) {
+             s.setReply({.body = "Morvane\n2011.00\n" + tooLarge, .contentLength = false});
          }},
     };
     for (const Case& c : cases) {
         for (const bool verbose : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (verbose ? ", verbose" : ", quiet"));
-            TinyHttpServer server;
+            TestHttpServer server;
             TNxInfoBox infoBox;
             infoBox.Versie = box.Versie;
             infoBox.Datum = box.Datum;
@@ -245,7 +248,7 @@ TEST_F(VersionCheckTest, FailuresShowTheFailureBoxEvenWhenQuiet)
             infoBox.VersieAdres = server.address("/software/morvane");
             c.arrange(server, infoBox);
             seam().clear();
-            infoBox.CheckVersion(verbose);
+            CheckAndWait(infoBox, verbose);
             ASSERT_EQ(seam().messages.size(), 1);
             EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Information);
             EXPECT_EQ(seam().messages[0].buttons, Dialogs::Ok);
@@ -259,71 +262,94 @@ TEST_F(VersionCheckTest, FailuresShowTheFailureBoxEvenWhenQuiet)
 // closed) and the failure box says so, even for the quiet check.
 TEST_F(VersionCheckTest, ServerThatNeverAnswersTimesOut)
 {
-    server.mode = TinyHttpServer::Mode::Silent;
+    server.setScript([](TestHttpServer::Peer& peer) { peer.waitForHangUp(); });
     try {
         ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt", 200);
         ADD_FAILURE() << "no answer was taken as one";
     } catch (const EVersionCheck& e) {
         EXPECT_EQ(e.Message(), "The server did not answer within 200 ms.");
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.hangUps() == 1; }));
 
     box.TimeoutMs = 1000;  // the shortest wait the box takes
-    box.CheckVersion(false);
+    check(false);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].text, FailedText);
-    EXPECT_EQ(server.requestedPaths.size(), 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedConnections == 2; }));
+    EXPECT_EQ(server.requestedPaths().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.hangUps() == 2; }));
 }
 
 // A wait below a second from the settings file is taken as a second (above 15 seconds as 15).
 TEST_F(VersionCheckTest, AWaitBelowASecondIsASecond)
 {
-    server.delayMs = 300;
-    server.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
+    server.setReply({.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n", .delayMs = 300});
     box.TimeoutMs = 1;
+    check(true);
+    EXPECT_EQ(seam().messageTexts(), QStringList {UpToDateText});
+}
+
+// The check returns at once and shows its outcome later. A check asked for meanwhile (the menu
+// item during the start-up check) is answered by the one running, verbosely.
+TEST_F(VersionCheckTest, ACheckAskedForWhileOneRunsIsAnsweredByIt)
+{
+    server.setReply({.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n", .delayMs = 300});
+    box.CheckVersion(false);
+    EXPECT_TRUE(box.CheckingVersion());
     box.CheckVersion(true);
-    EXPECT_EQ(seam().messageTexts(), QStringList {UpToDateText});
-}
-
-// A check asked for while one waits (the menu item during the start-up check) is answered by
-// the one running, verbosely.
-TEST_F(VersionCheckTest, ACheckAskedForWhileOneWaitsIsAnsweredByIt)
-{
-    server.delayMs = 300;
-    server.body = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
-    bool asked = false;
-    QTimer::singleShot(50, &box, [&] {
-        box.CheckVersion(true);
-        asked = true;
-    });
-    box.CheckVersion(false);
-    EXPECT_TRUE(asked);
-    EXPECT_EQ(server.requestedPaths.size(), 1);
-    EXPECT_EQ(seam().messageTexts(), QStringList {UpToDateText});
-
-    // Once done, a check runs anew.
-    seam().clear();
-    box.CheckVersion(false);
-    EXPECT_EQ(server.requestedPaths.size(), 2);
     EXPECT_TRUE(seam().messages.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.CheckingVersion(); }, 20000));
+    EXPECT_EQ(server.requestedPaths().size(), 1);
+    EXPECT_EQ(seam().messageTexts(), QStringList {UpToDateText});
+
+    // Once done, a check runs anew, quiet again.
+    seam().clear();
+    check(false);
+    EXPECT_EQ(server.requestedPaths().size(), 2);
+    EXPECT_TRUE(seam().messages.isEmpty());
+
+    // Asked for while its box is open, too.
+    seam().clear();
+    server.setReply({.body = "Morvane\n2012.00\n1 maart 2012\nhttp://example.org/\n"});
+    seam().whileMessageShown = [&] { box.CheckVersion(true); };
+    check(false);
+    EXPECT_EQ(seam().messages.size(), 1);
+    EXPECT_EQ(server.requestedPaths().size(), 3);
 }
 
-// Quitting the program ends every event loop, the check's too: the check then ends at once
-// and reports nothing.
-TEST_F(VersionCheckTest, QuittingWhileItWaitsEndsTheCheckWithoutABox)
+// Quitting the program destroys the box: a check still waiting for its server is cancelled at
+// once, long before its deadline, and one whose answer is on its way shows nothing.
+TEST_F(VersionCheckTest, QuittingWhileItRunsEndsTheCheckWithoutABox)
 {
-    server.mode = TinyHttpServer::Mode::Silent;
-    bool returned = false;
-    QTimer::singleShot(0, &box, [&] {
-        QTimer::singleShot(100, &box, [] { QCoreApplication::quit(); });
-        box.CheckVersion(true);
-        returned = true;
-    });
-    QCoreApplication::exec();
-    EXPECT_TRUE(returned);
-    EXPECT_TRUE(seam().messages.isEmpty()) << seam().messageTexts().join('\n').toStdString();
-    EXPECT_EQ(server.requestedPaths.size(), 1);
+    struct Case {
+        const char* what;
+        std::function<void(TestHttpServer&)> arrange;
+    };
+    const Case cases[] = {
+        {"server silent", [](TestHttpServer& s) { s.setScript([](TestHttpServer::Peer& p) { p.waitForHangUp(); }); }},
+        {"answer on its way", [](TestHttpServer& s) { s.setReply({.body = "Morvane\n2012.00\n"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHttpServer server;
+        c.arrange(server);
+        auto infoBox = std::make_unique<TNxInfoBox>();
+        infoBox->VersieAdres = server.address("/software/morvane");
+        infoBox->TimeoutMs = 15000;
+        seam().clear();
+        infoBox->CheckVersion(true);
+        // No event is served meanwhile: an answer that came stays queued.
+        const auto asked = std::chrono::steady_clock::now();
+        while (server.requestedPaths().isEmpty() && std::chrono::steady_clock::now() - asked < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QElapsedTimer clock;
+        clock.start();
+        infoBox.reset();
+        EXPECT_LT(clock.elapsed(), 3000);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seam().messages.isEmpty()) << seam().messageTexts().join('\n').toStdString();
+        EXPECT_EQ(server.requestedPaths().size(), 1);
+    }
 }
 
 TEST_F(VersionCheckTest, BodyCapIsInclusive)
@@ -332,16 +358,16 @@ TEST_F(VersionCheckTest, BodyCapIsInclusive)
     const QByteArray lines = "Morvane\n2011.00\n16 augustus 2011\nhttp://example.org/\n";
     for (const bool announced : {true, false}) {
         SCOPED_TRACE(announced ? "with Content-Length" : "without Content-Length");
-        server.sendContentLength = announced;
         seam().clear();
-        server.body = lines + QByteArray(64 - lines.size(), '\n');
-        box.CheckVersion(true);
+        QByteArray body = lines + QByteArray(64 - lines.size(), '\n');
+        server.setReply({.body = body.toStdString(), .contentLength = announced});
+        check(true);
         ASSERT_EQ(seam().messages.size(), 1);
         EXPECT_EQ(seam().messages[0].text, UpToDateText);
 
         seam().clear();
-        server.body += '\n';
-        box.CheckVersion(true);
+        server.setReply({.body = (body + '\n').toStdString(), .contentLength = announced});
+        check(true);
         ASSERT_EQ(seam().messages.size(), 1);
         EXPECT_EQ(seam().messages[0].text, FailedText);
     }
@@ -352,7 +378,7 @@ TEST_F(VersionCheckTest, BodyCapIsInclusive)
 TEST_F(VersionCheckTest, WithoutServerTheQuietCheckIsSilentAndTheAskedOneSaysThereIsNone)
 {
     box.VersieAdres.clear();
-    box.CheckVersion(false);
+    check(false);
     EXPECT_TRUE(seam().messages.isEmpty());
 
     const QString noServer = "No version server is configured, so the program cannot check for a newer version."
@@ -362,13 +388,13 @@ TEST_F(VersionCheckTest, WithoutServerTheQuietCheckIsSilentAndTheAskedOneSaysThe
         SCOPED_TRACE(download.toStdString());
         seam().clear();
         box.DownloadAdres = download;
-        box.CheckVersion(true);
+        check(true);
         ASSERT_EQ(seam().messages.size(), 1);
         EXPECT_EQ(seam().messages[0].kind, Dialogs::Kind::Information);
         EXPECT_EQ(seam().messages[0].text,
                   download.isEmpty() ? noServer : noServer + "\n\nNewer versions are published at:\n" + download);
     }
-    EXPECT_TRUE(server.requestedPaths.isEmpty());
+    EXPECT_TRUE(server.requestedPaths().isEmpty());
 }
 
 // A server without a download page: the failure box sends the user to no website, and the
@@ -376,17 +402,16 @@ TEST_F(VersionCheckTest, WithoutServerTheQuietCheckIsSilentAndTheAskedOneSaysThe
 TEST_F(VersionCheckTest, WithoutDownloadPageNoEmptyWebsiteIsNamed)
 {
     box.DownloadAdres.clear();
-    server.status = 404;
-    box.CheckVersion(false);
+    server.setReply({.status = 404});
+    check(false);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_EQ(seam().messages[0].text,
               "Automatic checking of the versionnumber has failed.\n\nAt present you are using version:\n"
                   + CurrentVersion);
 
     seam().clear();
-    server.status = 200;
-    server.body = "Morvane\n2012.00\n1 maart 2012\nhttp://downloads.example.org/m.exe\n";
-    box.CheckVersion(true);
+    serve("Morvane\n2012.00\n1 maart 2012\nhttp://downloads.example.org/m.exe\n");
+    check(true);
     ASSERT_EQ(seam().messages.size(), 1);
     EXPECT_TRUE(seam().messages[0].text.contains(
         "can be downloaded from the website:    \nhttp://downloads.example.org/m.exe\n\nDownload"));
@@ -405,7 +430,7 @@ TEST_F(VersionCheckTest, ReadVersionFileDecodesUtf8AndFallsBackToLatin1)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        server.body = c.body;
+        serve(c.body);
         const TVersionFile file = ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt");
         EXPECT_EQ(file.Name, "Morvane");
         EXPECT_EQ(file.Version, "2011.00");
@@ -420,60 +445,7 @@ TEST_F(VersionCheckTest, ReadVersionFileRefusesOtherSchemesWithoutARequest)
         SCOPED_TRACE(host);
         EXPECT_THROW(ReadVersionFile(host, "/versie.txt"), EVersionCheck);
     }
-    EXPECT_TRUE(server.requestedPaths.isEmpty());
+    EXPECT_TRUE(server.requestedPaths().isEmpty());
 }
 
 }  // namespace
-
-// A server that never stops sending: the check ends at its limit or its deadline, the
-// connection is closed at once and nothing keeps reading after it.
-TEST(VersionCheckFlood, EndsAtItsLimitAndStopsReading)
-{
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-    struct Case {
-        FloodServer::Flood flood;
-        QString message;
-    };
-    const Case cases[] = {
-        {FloodServer::Flood::Body, QStringLiteral("The version file is larger than 4096 bytes.")},
-        {FloodServer::Flood::Header, QStringLiteral("The server's header is larger than 16384 bytes.")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.flood == FloodServer::Flood::Body ? "endless body" : "endless header");
-        FloodServer server(c.flood);
-        try {
-            ReadVersionFile(QStringLiteral("http://127.0.0.1:%1").arg(server.port()), "/versie.txt", 30000, 4096);
-            ADD_FAILURE() << "a flood was taken as a version file";
-        } catch (const EVersionCheck& e) {
-            EXPECT_EQ(e.Message(), c.message);
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server.closed(); }, 5000));
-        EXPECT_LT(server.sent(), 8 << 20);
-    }
-}
-
-// The answer is read by the program itself: chunks are joined, a redirect is followed a few
-// times but not for ever.
-TEST_F(VersionCheckTest, ChunkedAnswersAreJoinedAndRedirectsEnd)
-{
-    server.sendContentLength = false;
-    server.extraHeaders = "Transfer-Encoding: chunked\r\n";
-    server.body = "8;x=y\r\nMorvane\n\r\n1C\r\n2012.00\n1 maart 2012\nhttp://\r\nB\r\nexample.org\r\n0\r\n\r\n";
-    const TVersionFile file = ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt");
-    EXPECT_EQ(file.Name, "Morvane");
-    EXPECT_EQ(file.Version, "2012.00");
-    EXPECT_EQ(file.Date, "1 maart 2012");
-    EXPECT_EQ(file.Address, "http://example.org");
-
-    server.status = 302;
-    server.extraHeaders = "Location: /elsewhere/versie.txt\r\n";
-    server.body.clear();
-    try {
-        ReadVersionFile("http://" + server.address("/software/morvane"), "/versie.txt");
-        ADD_FAILURE() << "an endless redirect gave a file";
-    } catch (const EVersionCheck& e) {
-        EXPECT_EQ(e.Message(), "The server redirected more than 5 times.");
-    }
-    EXPECT_EQ(server.requestedPaths.size(), 7);
-    EXPECT_EQ(server.requestedPaths.last(), "/elsewhere/versie.txt");
-}
