@@ -65,8 +65,8 @@ int RunDesktop(const QByteArray& scenarioFile)
 {
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(Pictures::ApplicationIcon)));
     TDesktop desktop(scenarioFile);
-    // The quiet version check waits for its server inside the event loop, so the start window
-    // stays responsive and can still end the program meanwhile.
+    // The quiet version check fetches on a thread of its own and answers through the event
+    // loop, so the start window stays responsive and can still end the program meanwhile.
     TFrmHoofdFormulier* main = desktop.FrmHoofdFormulier.get();
     QTimer::singleShot(0, main, [main] { main->DlgNxInfoBox->CheckVersion(false); });
     return QApplication::exec();
