@@ -49,14 +49,17 @@ int RunCompare(const std::vector<std::string>& arguments, std::FILE* out, std::F
         PrintTo(messages, CompareUsage);
         return ExitUsage;
     }
-    std::vector<TComparedScenario> scenarios;
-    scenarios.reserve(files.size());
+    // One document at a time, of which only what the table shows is kept; the table is printed
+    // row by row.
+    TComparisonColumns columns(situation.value_or(siReference));
     for (const std::string& file : files) {
-        scenarios.push_back(CompareFile(file, file));
-        for (const std::string& message : scenarios.back().Messages)
+        const TComparedScenario scenario = CompareFile(file, file);
+        for (const std::string& message : scenario.Messages)
             PrintTo(messages, message + "\n");
+        columns.Add(scenario);
     }
-    PrintTo(out, ComparisonCsv(Compare(scenarios, situation.value_or(siReference))));
-    const int status = ComparisonStatus(scenarios);
+    PrintTo(out, ComparisonCsvHeader(columns.Names()));
+    columns.ForEachRow([&](const TComparisonRow& row) { PrintTo(out, ComparisonCsvLine(row)); });
+    const int status = columns.Status();
     return FinishedCommand(status == 2 ? ExitUnreadable : status == 1 ? ExitSimulationError : ExitOk, out, messages);
 }

@@ -8,10 +8,12 @@ add_library(morvane_codec STATIC
     ScenarioStream.h ScenarioStream.cpp
     ScenarioCodec.h ScenarioCodec.cpp
     Latin1.h Latin1.cpp
-    Descriptor.h
+    Descriptor.h DescriptorIo.h DescriptorIo.cpp
     FileBytes.h FileBytes.cpp
     TemporaryName.h TemporaryName.cpp
     KeptAttributes.h KeptAttributes.cpp
+    WriteSteps.h
+    InPlaceWrite.h InPlaceWrite.cpp
     SafeFile.h SafeFile.cpp
 )
 target_include_directories(morvane_codec PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -16,6 +16,13 @@ bool KeepMode(int copy, const struct stat& old)
     return ::fchmod(copy, old.st_mode & 07777) == 0;
 }
 
+void KeepReaders(int backup, const struct stat& old)
+{
+    // Only root gives it the file's owner; a member of the file's group gives it that group.
+    const bool group = KeepOwner(backup, old) || ::fchown(backup, static_cast<uid_t>(-1), old.st_gid) == 0;
+    ::fchmod(backup, old.st_mode & (group ? 0666 : 0606));
+}
+
 void KeepExtendedAttributes(int copy, const std::string& oldPath)
 {
     const ssize_t listed = ::llistxattr(oldPath.c_str(), nullptr, 0);

@@ -1,12 +1,13 @@
 #include "files/SafeFile.h"
 
 #include "files/Descriptor.h"
+#include "files/DescriptorIo.h"
+#include "files/InPlaceWrite.h"
 #include "files/KeptAttributes.h"
 #include "files/TemporaryName.h"
 #include "model/Errors.h"
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <dirent.h>
@@ -14,14 +15,11 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
 constexpr int MaxLinkHops = 40;
-const std::string NotRegular = "it is not a regular file";
 
 std::string folderOf(const std::string& path)
 {
@@ -33,11 +31,6 @@ std::string nameOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string systemReason(int code)
-{
-    return std::generic_category().message(code);
 }
 
 // The file at the end of path's chain of links, also when it does not exist yet: saving
@@ -79,67 +72,10 @@ bool mayWrite(const std::string& path, const struct stat& status)
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
 }
 
-bool writeAt(int fd, std::string_view bytes, off_t offset)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
-}
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool readAll(int fd, std::string* bytes)
-{
-    bytes->clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes->size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes->append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 // Waits for another save's clean-up that holds the file; a file system without locks has none.
 void holdLock(int fd)
 {
     while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
-}
-
-// A lock another program may hold for long: given up after a while rather than waiting for ever.
-bool takeLockWithin(int fd, std::chrono::milliseconds patience)
-{
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return true;  // no locks on this file system
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
 }
 
 mode_t newFileMode()
@@ -163,7 +99,7 @@ TSafeFile::TSafeFile(const std::string& path) : path_(path)
 TSafeFile::~TSafeFile()
 {
     if (ownsTemporary_)
-        ::unlink(temporary_.c_str());
+        removeTemporary();
     if (descriptor_ >= 0)
         ::close(descriptor_);
 }
@@ -175,7 +111,7 @@ void TSafeFile::fail(const std::string& reason) const
 
 void TSafeFile::failWithSystemReason() const
 {
-    fail(systemReason(errno));
+    fail(SystemReason(errno));
 }
 
 bool TSafeFile::examineTarget(struct stat* status) const
@@ -187,7 +123,7 @@ bool TSafeFile::examineTarget(struct stat* status) const
     }
     // Never opened: a fifo would wait for a reader, and its place is not ours to take.
     if (!S_ISREG(status->st_mode))
-        fail(NotRegular);
+        fail(NotRegularFile);
     if (!mayWrite(target_, *status))
         fail("it is read-only");
     return true;
@@ -197,7 +133,9 @@ void TSafeFile::createTemporary()
 {
     folder_ = folderOf(target_);
     const long nameMax = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
-    stem_ = TemporaryStem(nameOf(target_), nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255);
+    const std::size_t longest = nameMax > 0 ? static_cast<std::size_t>(nameMax) : 255;
+    stem_ = TemporaryStem(nameOf(target_), longest);
+    backupStem_ = folder_ + "/" + BackupStem(nameOf(target_), longest);
     // Another save's clean-up may find the new file before it is locked and remove it; the
     // name is then gone (or another file's) and a new one is made.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -219,8 +157,9 @@ void TSafeFile::createTemporary()
 
 void TSafeFile::Write(std::string_view bytes)
 {
-    if (!writeAll(descriptor_, bytes))
+    if (!WriteAll(descriptor_, bytes))
         failWithSystemReason();
+    Reached(step_, "temporary written");
 }
 
 void TSafeFile::Commit(const std::function<bool(const std::string& written)>& accept)
@@ -228,12 +167,16 @@ void TSafeFile::Commit(const std::function<bool(const std::string& written)>& ac
     // Checked through this descriptor, which holds the file also when another writer wrote
     // it by name.
     std::string written;
-    if (::fsync(descriptor_) != 0 || !readAll(descriptor_, &written))
+    if (::fsync(descriptor_) != 0)
+        failWithSystemReason();
+    Reached(step_, "temporary synced");
+    if (!ReadAll(descriptor_, &written))
         failWithSystemReason();
     if (!sameFile(descriptor_, temporary_))
         fail("its temporary file was replaced");
     if (accept && !accept(written))
         fail(unreadReason(written.size()));
+    Reached(step_, "temporary read back");
 
     struct stat old { };
     if (!examineTarget(&old)) {
@@ -247,9 +190,11 @@ void TSafeFile::Commit(const std::function<bool(const std::string& written)>& ac
         if (!KeepMode(descriptor_, old))
             failWithSystemReason();
         KeepExtendedAttributes(descriptor_, target_);
+        Reached(step_, "attributes kept");
         replaceTarget();
     }
     removeStrays();
+    Reached(step_, "strays removed");
 }
 
 // Why the file did not read back as meant when its writer did not say (a printer engine
@@ -260,9 +205,9 @@ std::string TSafeFile::unreadReason(std::size_t size) const
     rlimit limit {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
         && size + probe.size() > limit.rlim_cur)
-        return systemReason(EFBIG);
-    if (!writeAt(descriptor_, probe, static_cast<off_t>(size)))
-        return systemReason(errno);
+        return SystemReason(EFBIG);
+    if (!WriteAt(descriptor_, probe, static_cast<off_t>(size)))
+        return SystemReason(errno);
     return "it did not read back as written";
 }
 
@@ -271,36 +216,23 @@ void TSafeFile::replaceTarget()
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         failWithSystemReason();
     ownsTemporary_ = false;
+    Reached(step_, "renamed");
     // The new name on the disk as well as the content.
-    const TDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
+    SyncFolder(folder_);
+    Reached(step_, "folder synced");
 }
 
 void TSafeFile::writeIntoTarget(const std::string& bytes)
 {
-    const TDescriptor file(::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status { };
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0)
-        failWithSystemReason();
-    if (!S_ISREG(status.st_mode))
-        fail(NotRegular);
-    // One save after another: two writing into one file at once would mix their contents.
-    if (!takeLockWithin(file.get(), std::chrono::seconds(10)))
-        fail("another program holds it");
-    // The room first, so that a full disk fails before the old content is touched.
-    if (!bytes.empty() && ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0
-        && errno != EOPNOTSUPP && errno != ENOSYS)
-        failWithSystemReason();
-    std::string check;
-    const bool written = writeAt(file.get(), bytes, 0) && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) == 0
-                         && ::fsync(file.get()) == 0 && readAll(file.get(), &check);
-    if (!written || check != bytes) {
-        const std::string reason = written ? "it did not read back as written" : systemReason(errno);
-        // The old content is gone: the checked copy stays for the user.
-        ownsTemporary_ = false;
-        fail(reason + "; its new content is in " + temporary_);
-    }
+    const std::string failure = WriteInPlace(target_, folder_, backupStem_, bytes, step_);
+    if (!failure.empty())
+        fail(failure);
+    removeTemporary();
+    Reached(step_, "temporary removed");
+}
+
+void TSafeFile::removeTemporary()
+{
     ::unlink(temporary_.c_str());
     ownsTemporary_ = false;
 }

@@ -7,6 +7,7 @@
 namespace {
 
 const std::string Marker = ".morvane-";
+const std::string BackupMarker = ".morvane-backup-";
 constexpr std::size_t RandomLength = 6;
 
 std::string hashOf(const std::string& name)
@@ -32,16 +33,27 @@ std::string cutAt(const std::string& name, std::size_t bytes)
     return name.substr(0, end);
 }
 
+// lead, the name and the marker, the name cut to fit when it must.
+std::string stemOf(const std::string& lead, const std::string& name, const std::string& marker, std::size_t nameMax)
+{
+    const std::string whole = lead + name + marker;
+    if (whole.size() + RandomLength <= nameMax)
+        return whole;
+    const std::string mark = "~" + hashOf(name) + marker;
+    const std::size_t fixed = lead.size() + mark.size() + RandomLength;
+    return lead + cutAt(name, nameMax > fixed ? nameMax - fixed : 0) + mark;
+}
+
 }  // namespace
 
 std::string TemporaryStem(const std::string& name, std::size_t nameMax)
 {
-    const std::string whole = "." + name + Marker;
-    if (whole.size() + RandomLength <= nameMax)
-        return whole;
-    const std::string mark = "~" + hashOf(name) + Marker;
-    const std::size_t fixed = 1 + mark.size() + RandomLength;
-    return "." + cutAt(name, nameMax > fixed ? nameMax - fixed : 0) + mark;
+    return stemOf(".", name, Marker, nameMax);
+}
+
+std::string BackupStem(const std::string& name, std::size_t nameMax)
+{
+    return stemOf("", name, BackupMarker, nameMax);
 }
 
 bool IsTemporaryName(const std::string& entry, const std::string& stem)

@@ -18,6 +18,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
 
 namespace {
 
@@ -229,6 +240,54 @@ TEST_F(CompareCommand, StatusesAndMessagesAreThoseOfCalc)
     EXPECT_EQ(RunCompare({standard, files[1]}, full, err), ExitUnwritable);
     std::fclose(full);
     EXPECT_EQ(ContentsOf(err), "morvane: cannot write the results: No space left on device\n");
+}
+
+// The process's address space in bytes.
+rlim_t addressSpace()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            return static_cast<rlim_t>(std::stoull(line.substr(7))) * 1024;
+    return 0;
+}
+
+// However many files are named, the command holds what one scenario needs and what it prints:
+// 3,000 files compare in 96 MB more than the test's own address space, where keeping each
+// file's results (84 KB each) would take 250 MB.
+TEST_F(CompareCommand, MemoryDoesNotGrowWithEachFilesResults)
+{
+#ifdef MORVANE_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer's shadow memory takes more address space than any limit";
+#endif
+    const std::vector<std::string> all = variedFiles();
+    std::filesystem::copy_file(all[0], folder / "standard.mvz");
+    const std::string varied[] = {(folder / "standard.mvz").string(), all[1], all[2], all[3]};
+    std::vector<std::string> files;
+    for (int i = 0; i < 3000; ++i) {
+        files.push_back((folder / ("copy" + std::to_string(i) + ".mvz")).string());
+        std::filesystem::create_hard_link(varied[i % 4], files.back());
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Never back into the test runner: an exception ends the child with a status of its own.
+        int ended = 99;
+        try {
+            const rlimit limit = {addressSpace() + (96 << 20), RLIM_INFINITY};
+            std::FILE* nowhere = std::fopen("/dev/null", "w");
+            if (nowhere && ::setrlimit(RLIMIT_AS, &limit) == 0)
+                ended = RunCompare(files, nowhere, nowhere);
+        } catch (const std::bad_alloc&) {
+            ended = 98;
+        } catch (...) {
+            ended = 97;
+        }
+        ::_exit(ended);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), ExitOk) << "98: out of memory";
 }
 
 TEST_F(CompareCommand, WrongArgumentsAreStatusThreeWithTheUsage)

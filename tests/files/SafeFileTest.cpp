@@ -1,8 +1,9 @@
-// Writing a kept file: all or nothing, also on a full disk, with no temporary file left; only a
-// regular file is replaced, with its owner, group, mode and attributes; saves of one name at
-// the same time all succeed; every failure says why.
+// Writing a kept file: all or nothing, also on a full disk and after a crash at any step, with
+// no temporary file or backup left; only a regular file is replaced, with its owner, group, mode
+// and attributes; saves of one name at the same time all succeed; every failure says why.
 
 #include "files/SafeFile.h"
+#include "files/WriteSteps.h"
 #include "model/Errors.h"
 #include "support/FullDisk.h"
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <grp.h>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -51,9 +53,9 @@ std::string failureOf(const std::function<void()>& save)
     return "";
 }
 
-// Runs save in a child process as user uid of group uid and the given further groups; the
-// child's failure message, empty when it saved.
-std::string failureAsUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<void()>& save)
+// Runs body in a child process as user uid of group uid and the given further groups; what the
+// body returns.
+std::string asUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<std::string()>& body)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -64,7 +66,7 @@ std::string failureAsUser(uid_t uid, const std::vector<gid_t>& groups, const std
         std::string message = "cannot change ids";
         if (::setgroups(groups.size(), groups.data()) == 0 && ::setresgid(uid, uid, uid) == 0
             && ::setresuid(uid, uid, uid) == 0)
-            message = failureOf(save);
+            message = body();
         const bool sent = ::write(channel[1], message.data(), message.size()) == ssize_t(message.size());
         ::_exit(sent ? 0 : 1);
     }
@@ -77,6 +79,38 @@ std::string failureAsUser(uid_t uid, const std::vector<gid_t>& groups, const std
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child failed";
+}
+
+// The failure message of save run as another user, empty when it saved.
+std::string failureAsUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<void()>& save)
+{
+    return asUser(uid, groups, [&] { return failureOf(save); });
+}
+
+struct TCrash { };
+
+// Saves content to path and crashes right after the step named crashAt (none: the save ends):
+// the steps the save reported, each followed by "; ", then "crashed", "saved" or its failure.
+std::string saveUntil(const std::string& path, const std::string& content, const std::string& crashAt,
+                      const TStepHook& also = {})
+{
+    std::string steps;
+    try {
+        TSafeFile file(path);
+        file.SetStepHook([&](std::string_view step) {
+            steps += std::string(step) + "; ";
+            Reached(also, step);
+            if (step == crashAt)
+                throw TCrash();
+        });
+        file.Write(content);
+        file.Commit([&](const std::string& written) { return written == content; });
+    } catch (const TCrash&) {
+        return steps + "crashed";
+    } catch (const std::exception& error) {
+        return steps + error.what();
+    }
+    return steps + "saved";
 }
 
 // Every character whole: a name cut in the middle of one shows as garbage.
@@ -125,6 +159,16 @@ protected:
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // The backups of a file beside it.
+    std::vector<fs::path> backups() const
+    {
+        std::vector<fs::path> found;
+        for (const std::string& name : entries())
+            if (name.find(".morvane-backup-") != std::string::npos)
+                found.push_back(folder / name);
+        return found;
     }
 
     // Other users' saves need root to become them; the folder lets them write.
@@ -333,6 +377,140 @@ TEST_F(SafeFile, AFileWithAnotherNameIsWrittenInPlace)
     EXPECT_EQ(entries(), (std::vector<std::string> {"copy.mvz", "scen.mvz"}));
 }
 
+// A save stopped after any of its steps, as a crash stops it, leaves under the file's name its
+// old content or its new, or else the old content whole in a backup beside it, readable by the
+// file's group as the file is; a whole save leaves neither backup nor temporary file. A file
+// with another name or of another user is written in place behind the backup; others are
+// replaced.
+TEST_F(SafeFile, ACrashAtAnyStepLeavesTheOldOrTheNewContentWhole)
+{
+    enum THolds { Nothing, Old, New, NewWithOldTail };
+    struct TStep {
+        const char* name;
+        THolds holds;   // under the file's name after a crash there
+        bool backedUp;  // a backup of the old content is left
+    };
+    const std::vector<TStep> creating = {{"temporary written", Nothing, false},   {"temporary synced", Nothing, false},
+                                         {"temporary read back", Nothing, false}, {"renamed", New, false},
+                                         {"folder synced", New, false},           {"strays removed", New, false}};
+    const std::vector<TStep> replacing = {
+        {"temporary written", Old, false}, {"temporary synced", Old, false}, {"temporary read back", Old, false},
+        {"attributes kept", Old, false},   {"renamed", New, false},          {"folder synced", New, false},
+        {"strays removed", New, false}};
+    const std::vector<TStep> inPlace = {{"temporary written", Old, false},
+                                        {"temporary synced", Old, false},
+                                        {"temporary read back", Old, false},
+                                        {"room reserved", Old, false},
+                                        {"backup written", Old, true},
+                                        {"backup synced", Old, true},
+                                        {"backup made", Old, true},
+                                        {"in place written", NewWithOldTail, true},
+                                        {"truncated", New, true},
+                                        {"synced", New, true},
+                                        {"backup removed", New, false},
+                                        {"temporary removed", New, false},
+                                        {"strays removed", New, false}};
+    enum TKind { Free, Own, Linked, Others };
+    const struct {
+        const char* name;
+        TKind kind;
+        const std::vector<TStep>& steps;
+    } cases[] = {{"a free name", Free, creating},
+                 {"a file of the user's", Own, replacing},
+                 {"a file with another name", Linked, inPlace},
+                 {"another user's file of the user's group", Others, inPlace}};
+
+    const std::string old = "the old scenario, longer than the new";
+    const std::string content = "the new scenario";
+    const fs::path file = folder / "scen.mvz";
+    for (const auto& saved : cases) {
+        if (saved.kind == Others && ::geteuid() != 0)
+            continue;  // only root can save as another user
+        SCOPED_TRACE(saved.name);
+        // Lays the file out anew and saves it up to crashAt: the steps reported and the ending.
+        const auto run = [&](const std::string& crashAt) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            fs::permissions(folder, fs::perms::all);
+            if (saved.kind != Free)
+                std::ofstream(file) << old;
+            if (saved.kind == Linked)
+                fs::create_hard_link(file, folder / "copy.mvz");
+            if (saved.kind == Others && (::chown(file.c_str(), 4321, 4321) != 0 || ::chmod(file.c_str(), 0664) != 0))
+                return std::string("cannot give the file away");
+            const auto save = [&] { return saveUntil(file.string(), content, crashAt); };
+            return saved.kind == Others ? asUser(12345, {4321}, save) : save();
+        };
+
+        std::string reported;
+        for (const TStep& step : saved.steps)
+            reported += std::string(step.name) + "; ";
+        EXPECT_EQ(run(""), reported + "saved");
+        EXPECT_EQ(contentsOf(file), content);
+        const std::vector<std::string> names = saved.kind == Linked ? std::vector<std::string> {"copy.mvz", "scen.mvz"}
+                                                                    : std::vector<std::string> {"scen.mvz"};
+        EXPECT_EQ(entries(), names);
+
+        std::string reached;
+        for (const TStep& step : saved.steps) {
+            SCOPED_TRACE(step.name);
+            reached += std::string(step.name) + "; ";
+            EXPECT_EQ(run(step.name), reached + "crashed");
+            const std::optional<std::string> held =
+                fs::exists(file) ? std::optional<std::string>(contentsOf(file)) : std::nullopt;
+            const std::optional<std::string> expected[] = {std::nullopt, old, content,
+                                                           content + old.substr(content.size())};
+            EXPECT_EQ(held, expected[step.holds]);
+            if (saved.kind == Linked) {
+                EXPECT_EQ(contentsOf(folder / "copy.mvz"), held);
+            }
+            const std::vector<fs::path> left = backups();
+            EXPECT_EQ(left.size(), step.backedUp ? 1u : 0u);
+            for (const fs::path& backup : left) {
+                EXPECT_EQ(contentsOf(backup), old);
+                EXPECT_EQ(statusOf(backup).st_gid, statusOf(file).st_gid);
+                EXPECT_EQ(statusOf(backup).st_mode & 07777, statusOf(file).st_mode & 0666);
+            }
+            EXPECT_TRUE(held == old || held == content || (saved.kind == Free && !held) || !left.empty());
+        }
+    }
+}
+
+// When writing in place fails, the old content is put back and the backup goes; only when that
+// fails too is the backup left, and the message says where.
+TEST_F(SafeFile, AFailedWriteInPlacePutsTheOldContentBack)
+{
+    const fs::path file = folder / "scen.mvz";
+    const std::string content(9000, 'n');
+    const std::string failure = "Cannot create file " + file.string() + ": " + std::strerror(EFBIG);
+    for (const bool putBack : {true, false}) {
+        SCOPED_TRACE(putBack);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        // Past the disk's room too, when it fills up once the backup is made.
+        const std::string old = putBack ? "the old scenario" : std::string(8000, 'o');
+        std::ofstream(file) << old;
+        fs::create_hard_link(file, folder / "copy.mvz");
+        std::optional<TFullDisk> full;
+        const std::string ended = saveUntil(file.string(), content, "", [&](std::string_view step) {
+            if (step == "backup made")
+                full.emplace(4096);
+        });
+        full.reset();
+        const std::vector<fs::path> left = backups();
+        if (putBack) {
+            EXPECT_TRUE(ended.ends_with("; " + failure)) << ended;
+            EXPECT_EQ(contentsOf(file), old);
+            EXPECT_EQ(entries(), (std::vector<std::string> {"copy.mvz", "scen.mvz"}));
+        } else {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_TRUE(ended.ends_with("; " + failure + "; the old content is kept in " + left[0].string())) << ended;
+            EXPECT_EQ(contentsOf(left[0]), old);
+            EXPECT_EQ(entries().size(), 3u);  // no temporary file
+        }
+    }
+}
+
 // Names up to the file system's limit save, their temporary name fits beside them and keeps
 // its characters whole, and their strays are found.
 TEST_F(SafeFile, ANameUpToTheLimitIsSaved)
@@ -349,7 +527,13 @@ TEST_F(SafeFile, ANameUpToTheLimitIsSaved)
         WriteFileSafely(file.string(), "saved");
         EXPECT_EQ(contentsOf(file), "saved") << name;
         EXPECT_EQ(entries(), std::vector<std::string> {name});
+        // Written in place, behind a backup whose name fits too.
+        fs::create_hard_link(file, folder / "link");
+        WriteFileSafely(file.string(), "in place");
+        EXPECT_EQ(contentsOf(folder / "link"), "in place") << name;
+        EXPECT_EQ(entries(), (std::vector<std::string> {"link", name}));  // "link" sorts first
         fs::remove(file);
+        fs::remove(folder / "link");
     }
 }
 
@@ -391,37 +575,48 @@ TEST_F(SafeFile, ASaveInProgressKeepsItsTemporaryFile)
     EXPECT_EQ(entries(), std::vector<std::string> {"report.pdf"});
 }
 
-// Many programs saving one name at once all succeed; the file is one of them whole.
+// Many programs saving one name at once all succeed; the file is one of them whole. A file with
+// a second name is written in place by one save after another, each behind a backup of its own.
 TEST_F(SafeFile, SavesOfOneNameAtOnceAllSucceed)
 {
     const fs::path file = folder / "report.pdf";
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
     const auto content = [](int writer) { return std::string(200000, char('a' + writer)); };
-    std::vector<pid_t> writers;
-    for (int writer = 0; writer < 20; ++writer) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(start[1]);
-            char go;
-            while (::read(start[0], &go, 1) > 0) { }
-            const std::string failure = failureOf([&] { WriteFileSafely(file.string(), content(writer)); });
-            ::_exit(failure.empty() ? 0 : 1);
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "in place" : "replaced");
+        if (linked) {
+            std::ofstream(file) << "old";
+            fs::create_hard_link(file, folder / "copy.pdf");
         }
-        writers.push_back(child);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        std::vector<pid_t> writers;
+        for (int writer = 0; writer < 20; ++writer) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(start[1]);
+                char go;
+                while (::read(start[0], &go, 1) > 0) { }
+                const std::string failure = failureOf([&] { WriteFileSafely(file.string(), content(writer)); });
+                ::_exit(failure.empty() ? 0 : 1);
+            }
+            writers.push_back(child);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        int succeeded = 0;
+        for (const pid_t writer : writers) {
+            int status = 0;
+            ::waitpid(writer, &status, 0);
+            succeeded += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(succeeded, 20);
+        const std::string saved = contentsOf(file);
+        EXPECT_TRUE(saved.size() == 200000 && saved == content(saved[0] - 'a'));
+        const std::vector<std::string> names =
+            linked ? std::vector<std::string> {"copy.pdf", "report.pdf"} : std::vector<std::string> {"report.pdf"};
+        EXPECT_EQ(entries(), names);
+        fs::remove(file);
     }
-    ::close(start[0]);
-    ::close(start[1]);
-    int succeeded = 0;
-    for (const pid_t writer : writers) {
-        int status = 0;
-        ::waitpid(writer, &status, 0);
-        succeeded += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(succeeded, 20);
-    const std::string saved = contentsOf(file);
-    EXPECT_TRUE(saved.size() == 200000 && saved == content(saved[0] - 'a'));
-    EXPECT_EQ(entries(), std::vector<std::string> {"report.pdf"});
 }
 
 }  // namespace

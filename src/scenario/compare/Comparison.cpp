@@ -86,91 +86,6 @@ bool readable(const TComparedScenario& scenario)
     return scenario.State != TComparedScenario::Unreadable && scenario.Inputs.size() == ComparedInputs().size();
 }
 
-// The alternative value's unit: its kind's, when every scenario read has chosen the same kind.
-std::string kindUnit(const std::vector<TComparedScenario>& scenarios, int kindEntry)
-{
-    std::optional<std::string> kind;
-    for (const TComparedScenario& scenario : scenarios) {
-        if (!readable(scenario))
-            continue;
-        const std::string& text = scenario.Inputs[static_cast<std::size_t>(kindEntry)];
-        if (kind && *kind != text)
-            return {};
-        kind = text;
-    }
-    for (int index = 0; kind && index < AlternativeKindCount; ++index)
-        if (*kind == AlternativeKindTexts[static_cast<std::size_t>(index)])
-            return SummaryUnit(SummaryRowOfKind(index));
-    return {};
-}
-
-void addInputs(TComparison& comparison, const std::vector<TComparedScenario>& scenarios)
-{
-    const std::size_t count = scenarios.size();
-    std::vector<TComparisonRow> rows;
-    const std::vector<TComparedInput>& inputs = ComparedInputs();
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string* first = nullptr;
-        bool differs = false;
-        for (const TComparedScenario& scenario : scenarios) {
-            if (!readable(scenario))
-                continue;
-            const std::string& text = scenario.Inputs[i];
-            differs = differs || (first && *first != text);
-            first = first ? first : &text;
-        }
-        if (!differs) {
-            ++comparison.EqualInputs;
-            continue;
-        }
-        TComparisonRow row = heading(inputs[i].Label, count);
-        row.Kind = TComparisonRow::Input;
-        row.Unit = inputs[i].KindEntry >= 0 ? kindUnit(scenarios, inputs[i].KindEntry) : inputs[i].Unit;
-        const int kindEntry = inputs[i].KindEntry;
-        for (std::size_t k = 0; k < count; ++k) {
-            if (!readable(scenarios[k]))
-                continue;
-            row.Cells[k] = scenarios[k].Inputs[i];
-            if (k == 0 || !readable(scenarios[0]))
-                continue;
-            row.DiffersFromFirst[k] = row.Cells[k] != row.Cells[0];
-            const auto kind = static_cast<std::size_t>(kindEntry);
-            if (kindEntry < 0 || scenarios[k].Inputs[kind] == scenarios[0].Inputs[kind])
-                row.Differences[k] = difference(row.Cells[0], row.Cells[k], row.Unit);
-        }
-        rows.push_back(std::move(row));
-    }
-    comparison.DifferingInputs = static_cast<int>(rows.size());
-    comparison.Rows.push_back(heading("INPUTS THAT DIFFER (" + std::to_string(comparison.EqualInputs) + " of "
-                                          + std::to_string(inputs.size()) + " inputs are equal)",
-                                      count));
-    std::move(rows.begin(), rows.end(), std::back_inserter(comparison.Rows));
-}
-
-void addResults(TComparison& comparison, const std::vector<TComparedScenario>& scenarios)
-{
-    const std::size_t count = scenarios.size();
-    const int column = SummaryColumnOf(comparison.Situation);
-    comparison.Rows.push_back(heading("RESULTS: " + SituationTitle(comparison.Situation), count));
-    for (int summaryRow = FirstSummaryRow; summaryRow <= LastSummaryRow; ++summaryRow) {
-        if (SummaryLabel(summaryRow).empty())
-            continue;
-        TComparisonRow row = heading(Trimmed(SummaryLabel(summaryRow)), count);
-        if (IsSummaryHeading(summaryRow)) {
-            comparison.Rows.push_back(std::move(row));
-            continue;
-        }
-        row.Kind = TComparisonRow::Result;
-        row.Unit = SummaryUnit(summaryRow);
-        for (std::size_t k = 0; k < count; ++k) {
-            row.Cells[k] = scenarios[k].Results.arsam[column][summaryRow];
-            if (k > 0)
-                row.Differences[k] = difference(row.Cells[0], row.Cells[k], row.Unit);
-        }
-        comparison.Rows.push_back(std::move(row));
-    }
-}
-
 }  // namespace
 
 TComparedScenario CompareFile(const std::string& path, std::string name)
@@ -201,22 +116,152 @@ TComparedScenario CompareDocument(const TScenario& document, std::string name)
 
 TComparison Compare(const std::vector<TComparedScenario>& scenarios, int situation)
 {
-    TComparison comparison;
-    comparison.Situation = std::clamp(situation, 0, SituationCount - 1);
+    TComparisonColumns columns(situation);
     for (const TComparedScenario& scenario : scenarios)
-        comparison.Names.push_back(scenario.Name);
-    const bool anyMessage =
-        std::any_of(scenarios.begin(), scenarios.end(), [](const TComparedScenario& s) { return !s.Messages.empty(); });
-    if (anyMessage) {
-        TComparisonRow row = heading("Message", scenarios.size());
-        row.Kind = TComparisonRow::Message;
-        for (std::size_t k = 0; k < scenarios.size(); ++k)
-            for (const std::string& message : scenarios[k].Messages)
-                row.Cells[k] += (row.Cells[k].empty() ? "" : "; ") + message;
-        comparison.Rows.push_back(std::move(row));
+        columns.Add(scenario);
+    return columns.Table();
+}
+
+TComparisonColumns::TComparisonColumns(int situation) : situation_(std::clamp(situation, 0, SituationCount - 1))
+{
+}
+
+void TComparisonColumns::Add(const TComparedScenario& scenario)
+{
+    names_.push_back(scenario.Name);
+    TColumn column;
+    for (const std::string& message : scenario.Messages)
+        column.Messages += (column.Messages.empty() ? "" : "; ") + message;
+    anyMessage_ = anyMessage_ || !scenario.Messages.empty();
+    const int summaryColumn = SummaryColumnOf(situation_);
+    for (int summaryRow = FirstSummaryRow; summaryRow <= LastSummaryRow; ++summaryRow)
+        if (!SummaryLabel(summaryRow).empty() && !IsSummaryHeading(summaryRow))
+            column.Summary.push_back(scenario.Results.arsam[summaryColumn][summaryRow]);
+    column.Readable = readable(scenario);
+    if (column.Readable && firstInputs_.empty()) {
+        firstInputs_ = scenario.Inputs;
+    } else if (column.Readable) {
+        for (std::size_t i = 0; i < scenario.Inputs.size(); ++i)
+            if (scenario.Inputs[i] != firstInputs_[i])
+                column.OwnInputs.emplace_back(i, scenario.Inputs[i]);
     }
-    addInputs(comparison, scenarios);
-    addResults(comparison, scenarios);
+    column.Summary.shrink_to_fit();
+    column.OwnInputs.shrink_to_fit();
+    columns_.push_back(std::move(column));
+    if (scenario.State == TComparedScenario::Unreadable)
+        status_ = 2;
+    else if (scenario.State == TComparedScenario::CalculationError && status_ == 0)
+        status_ = 1;
+}
+
+const std::string& TComparisonColumns::input(const TColumn& column, std::size_t index) const
+{
+    const auto own = std::lower_bound(column.OwnInputs.begin(), column.OwnInputs.end(), index,
+                                      [](const auto& entry, std::size_t i) { return entry.first < i; });
+    return own != column.OwnInputs.end() && own->first == index ? own->second : firstInputs_[index];
+}
+
+// An input differs where any readable scenario's text is not the first readable one's.
+std::vector<bool> TComparisonColumns::differingInputs() const
+{
+    std::vector<bool> differing(ComparedInputs().size());
+    for (const TColumn& column : columns_)
+        for (const auto& own : column.OwnInputs)
+            differing[own.first] = true;
+    return differing;
+}
+
+// The alternative value's unit: its kind's, when every scenario read has chosen the same kind.
+std::string TComparisonColumns::kindUnit(int kindEntry, const std::vector<bool>& differing) const
+{
+    const auto entry = static_cast<std::size_t>(kindEntry);
+    if (firstInputs_.empty() || differing[entry])
+        return {};
+    for (int index = 0; index < AlternativeKindCount; ++index)
+        if (firstInputs_[entry] == AlternativeKindTexts[static_cast<std::size_t>(index)])
+            return SummaryUnit(SummaryRowOfKind(index));
+    return {};
+}
+
+void TComparisonColumns::takeInputRows(const std::vector<bool>& differing,
+                                       const std::function<void(TComparisonRow row)>& take) const
+{
+    const std::size_t count = columns_.size();
+    const std::vector<TComparedInput>& inputs = ComparedInputs();
+    const auto equal = std::count(differing.begin(), differing.end(), false);
+    take(heading("INPUTS THAT DIFFER (" + std::to_string(equal) + " of " + std::to_string(inputs.size())
+                     + " inputs are equal)",
+                 count));
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (!differing[i])
+            continue;
+        TComparisonRow row = heading(inputs[i].Label, count);
+        row.Kind = TComparisonRow::Input;
+        const int kindEntry = inputs[i].KindEntry;
+        row.Unit = kindEntry >= 0 ? kindUnit(kindEntry, differing) : inputs[i].Unit;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (!columns_[k].Readable)
+                continue;
+            row.Cells[k] = input(columns_[k], i);
+            if (k == 0 || !columns_[0].Readable)
+                continue;
+            row.DiffersFromFirst[k] = row.Cells[k] != row.Cells[0];
+            const auto kind = static_cast<std::size_t>(kindEntry);
+            if (kindEntry < 0 || input(columns_[k], kind) == input(columns_[0], kind))
+                row.Differences[k] = difference(row.Cells[0], row.Cells[k], row.Unit);
+        }
+        take(std::move(row));
+    }
+}
+
+void TComparisonColumns::takeResultRows(const std::function<void(TComparisonRow row)>& take) const
+{
+    const std::size_t count = columns_.size();
+    take(heading("RESULTS: " + SituationTitle(situation_), count));
+    std::size_t line = 0;
+    for (int summaryRow = FirstSummaryRow; summaryRow <= LastSummaryRow; ++summaryRow) {
+        if (SummaryLabel(summaryRow).empty())
+            continue;
+        TComparisonRow row = heading(Trimmed(SummaryLabel(summaryRow)), count);
+        if (IsSummaryHeading(summaryRow)) {
+            take(std::move(row));
+            continue;
+        }
+        row.Kind = TComparisonRow::Result;
+        row.Unit = SummaryUnit(summaryRow);
+        for (std::size_t k = 0; k < count; ++k) {
+            row.Cells[k] = columns_[k].Summary[line];
+            if (k > 0)
+                row.Differences[k] = difference(row.Cells[0], row.Cells[k], row.Unit);
+        }
+        ++line;
+        take(std::move(row));
+    }
+}
+
+void TComparisonColumns::ForEachRow(const std::function<void(TComparisonRow row)>& take) const
+{
+    if (anyMessage_) {
+        TComparisonRow row = heading("Message", columns_.size());
+        row.Kind = TComparisonRow::Message;
+        for (std::size_t k = 0; k < columns_.size(); ++k)
+            row.Cells[k] = columns_[k].Messages;
+        take(std::move(row));
+    }
+    takeInputRows(differingInputs(), take);
+    takeResultRows(take);
+}
+
+TComparison TComparisonColumns::Table() const
+{
+    TComparison comparison;
+    comparison.Names = names_;
+    comparison.Situation = situation_;
+    ForEachRow([&](TComparisonRow row) {
+        comparison.DifferingInputs += row.Kind == TComparisonRow::Input ? 1 : 0;
+        comparison.Rows.push_back(std::move(row));
+    });
+    comparison.EqualInputs = static_cast<int>(ComparedInputs().size()) - comparison.DifferingInputs;
     return comparison;
 }
 

@@ -4,13 +4,16 @@
 // the input texts and the results calculated from them. TComparison is the table the window,
 // the printed page and the CSV all show: the inputs whose texts differ between the scenarios,
 // then the summary table of one situation with each column's difference to the first.
+// TComparisonColumns makes it from only what it shows of each scenario, taken one at a time.
 
 #include "model/Records.h"
 #include "scenario/GraphData.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TScenario;
@@ -68,6 +71,45 @@ struct TComparison {
 };
 
 TComparison Compare(const std::vector<TComparedScenario>& scenarios, int situation);
+
+// The scenarios of a comparison of one situation, added one at a time, of which it keeps only
+// what the table shows: the name, the messages, the situation's summary texts and the inputs
+// whose texts differ from the first readable scenario's. Comparing thousands of files so holds
+// little more than the table, and with ForEachRow not even that.
+class TComparisonColumns {
+public:
+    explicit TComparisonColumns(int situation);
+    void Add(const TComparedScenario& scenario);
+
+    const std::vector<std::string>& Names() const { return names_; }
+    // The rows of Compare's table, in order, each made when it is taken.
+    void ForEachRow(const std::function<void(TComparisonRow row)>& take) const;
+    TComparison Table() const;
+    // ComparisonStatus of the scenarios added.
+    int Status() const { return status_; }
+
+private:
+    struct TColumn {
+        bool Readable = false;
+        std::string Messages;              // joined as the message row shows them
+        std::vector<std::string> Summary;  // the texts of the situation's summary rows that hold values
+        // Where its inputs differ from the first readable scenario's, by index, in order.
+        std::vector<std::pair<std::size_t, std::string>> OwnInputs;
+    };
+    const std::string& input(const TColumn& column, std::size_t index) const;
+    std::vector<bool> differingInputs() const;
+    std::string kindUnit(int kindEntry, const std::vector<bool>& differing) const;
+    void takeInputRows(const std::vector<bool>& differing, const std::function<void(TComparisonRow row)>& take) const;
+    void takeResultRows(const std::function<void(TComparisonRow row)>& take) const;
+
+    int situation_;
+    int status_ = 0;
+    bool anyMessage_ = false;
+    std::vector<std::string> names_;
+    std::vector<std::string> firstInputs_;  // of the first readable scenario
+    std::vector<TColumn> columns_;
+};
+
 // The situation's title, as the summary table's header says it: "Reference situation", ...
 std::string SituationTitle(int situation);
 
